@@ -1,0 +1,174 @@
+#include "cli.hpp"
+
+#include <csignal>
+#include <cstdint>
+#include <optional>
+#include <source_location>
+#include <stdexcept>
+#include <vector>
+
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
+#include <unicode/utf8.h>
+
+#include "document.hpp"
+#include "io.hpp"
+#include "openapi/writers.hpp"
+
+namespace generator {
+namespace {
+
+// A failure the run cannot go on from: the message line of the report and
+// the place in the code where it happened.
+struct Failure {
+    std::string message;
+    std::source_location where;
+};
+
+[[noreturn]] void fail(std::string message, std::source_location where = std::source_location::current()) {
+    throw Failure{std::move(message), where};
+}
+
+// The source file relative to the project, as the report names it.
+std::string_view project_path(std::string_view file) {
+    const std::size_t at = file.rfind("/generator/");
+    return at == std::string_view::npos ? file : file.substr(at + 1);
+}
+
+void print_to_stdout(std::string_view text) {
+    if (std::optional<IoError> error = write_all(1, text)) {
+        // Standard output that is no usable handle drops the text.
+        if (error->code == EBADF) return;
+        fail("failed printing to stdout: " + error->message());
+    }
+}
+
+}  // namespace
+
+std::string to_upper(std::string_view text) {
+    std::string upper;
+    icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())))
+        .toUpper(icu::Locale::getRoot())
+        .toUTF8String(upper);
+    return upper;
+}
+
+bool is_valid_utf8(std::string_view bytes) {
+    const auto* s = reinterpret_cast<const uint8_t*>(bytes.data());
+    const auto length = static_cast<int32_t>(bytes.size());
+    for (int32_t i = 0; i < length;) {
+        UChar32 c;
+        U8_NEXT(s, i, length, c);
+        if (c < 0) return false;
+    }
+    return true;
+}
+
+std::string quoted_argument(std::string_view bytes) {
+    static constexpr char hex[] = "0123456789abcdef";
+    const auto* s = reinterpret_cast<const uint8_t*>(bytes.data());
+    const auto length = static_cast<int32_t>(bytes.size());
+    std::string out = "\"";
+    for (int32_t i = 0; i < length;) {
+        const int32_t start = i;
+        UChar32 c;
+        U8_NEXT(s, i, length, c);
+        if (c < 0) {
+            // Each byte of the ill-formed sequence on its own.
+            for (int32_t k = start; k < i; ++k) {
+                out += "\\x";
+                out += static_cast<char>(std::toupper(hex[s[k] >> 4]));
+                out += static_cast<char>(std::toupper(hex[s[k] & 0xF]));
+            }
+            continue;
+        }
+        switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            case '\0': out += "\\0"; break;
+            default:
+                if (c < 0x20 || c == 0x7F) {
+                    out += "\\u{";
+                    if (c >= 0x10) out += hex[c >> 4];
+                    out += hex[c & 0xF];
+                    out += '}';
+                } else {
+                    out.append(bytes.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(i - start)));
+                }
+        }
+    }
+    out += '"';
+    return out;
+}
+
+namespace {
+
+int generate(int argc, char** argv) {
+    // 1. Every argument, the ignored ones included, must be valid Unicode.
+    std::vector<std::string> args;
+    args.reserve(static_cast<std::size_t>(argc));
+    for (int i = 0; i < argc; ++i) {
+        std::string_view arg(argv[i]);
+        if (!is_valid_utf8(arg))
+            fail("command-line argument " + std::to_string(i) + " is not valid Unicode: " + quoted_argument(arg));
+        args.emplace_back(arg);
+    }
+
+    // 2. The format text.
+    const std::string format = args.size() > 1 ? args[1] : "json";
+
+    // 3. The document is built on every run, before the format is looked at.
+    const openapi::Document document = developer_api::build_document();
+
+    // 4. The whole text is complete before anything is written out.
+    std::string text;
+    if (format == "yaml") {
+        text = openapi::to_yaml(document);
+    } else {
+        text.reserve(128);
+        openapi::write_json(document, text);
+    }
+
+    if (args.size() > 2) {
+        // 5. Write the file, then the success line, then close the file.
+        const std::string& path = args[2];
+        std::optional<IoError> error;
+        FileHandle file = create_file(path, error);
+        if (error) fail("Unable to create file: " + error->diagnostic());
+        if ((error = write_all(file.fd(), text))) fail("Unable to write data: " + error->diagnostic());
+        print_to_stdout("OpenAPI " + to_upper(format) + " written to " + path + "\n");
+    } else {
+        // 6. Standard output, with one line feed after the text.
+        text += '\n';
+        print_to_stdout(text);
+    }
+    return 0;
+}
+
+}  // namespace
+
+int run(int argc, char** argv) {
+    fill_closed_standard_descriptors();
+    // A closed pipe or a file-size limit is reported as a failed write
+    // instead of ending the process by a signal.
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
+    try {
+        return generate(argc, argv);
+    } catch (const Failure& failure) {
+        const std::string program = argc > 0 && is_valid_utf8(argv[0]) ? argv[0] : "generator";
+        const std::string report =
+            "\nthread 'main' panicked at " + std::string(project_path(failure.where.file_name())) + ":" +
+            std::to_string(failure.where.line()) + ":" + std::to_string(failure.where.column()) + ":\n" +
+            failure.message + "\n" +
+            "note: run `gdb -batch -ex 'catch throw' -ex run -ex bt --args " + program +
+            " ARGUMENTS` to display a backtrace of the failed step\n";
+        (void)write_all(2, report);
+        return 101;
+    }
+}
+
+}  // namespace generator

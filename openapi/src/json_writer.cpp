@@ -1,0 +1,150 @@
+// Indented JSON: two spaces per level, one member or element per line,
+// ": " after keys, "{}" and "[]" for empty containers, no final line feed.
+#include <vector>
+
+#include "numbers.hpp"
+#include "openapi/writers.hpp"
+#include "walk.hpp"
+
+namespace openapi {
+namespace {
+
+class JsonEmitter {
+public:
+    explicit JsonEmitter(std::string& out) : out_(out) {}
+
+    void begin_object() { open('{'); }
+    void end_object() { close('}'); }
+    void begin_array() { open('['); }
+    void end_array() { close(']'); }
+
+    void key(std::string_view k) {
+        next_entry();
+        quoted(k);
+        out_ += ": ";
+        after_key_ = true;
+    }
+
+    void string(std::string_view s) {
+        before_value();
+        quoted(s);
+    }
+    void boolean(bool b) {
+        before_value();
+        out_ += b ? "true" : "false";
+    }
+    void null() {
+        before_value();
+        out_ += "null";
+    }
+    void integer(std::int64_t i) {
+        before_value();
+        detail::append_integer(out_, i);
+    }
+    void unsigned_integer(std::uint64_t u) {
+        before_value();
+        detail::append_unsigned(out_, u);
+    }
+    void real(double d) {
+        before_value();
+        detail::append_double(out_, d, true);
+    }
+    void bound(const Number& n) {
+        before_value();
+        if (!detail::append_bound(out_, n, true)) out_ += "null";
+    }
+
+private:
+    void newline_and_indent() {
+        out_ += '\n';
+        out_.append(2 * has_entries_.size(), ' ');
+    }
+
+    // Starts an entry of the innermost container: a separator, a line feed
+    // and the indent of the container's entries.
+    void next_entry() {
+        if (has_entries_.empty()) return;
+        if (has_entries_.back()) out_ += ',';
+        has_entries_.back() = true;
+        newline_and_indent();
+    }
+
+    void before_value() {
+        if (after_key_)
+            after_key_ = false;
+        else
+            next_entry();  // an array element, or the outermost value
+    }
+
+    void open(char bracket) {
+        before_value();
+        out_ += bracket;
+        has_entries_.push_back(false);
+    }
+
+    void close(char bracket) {
+        const bool had_entries = has_entries_.back();
+        has_entries_.pop_back();
+        if (had_entries) newline_and_indent();
+        out_ += bracket;
+    }
+
+    void quoted(std::string_view s) {
+        static constexpr char hex[] = "0123456789abcdef";
+        out_ += '"';
+        for (char ch : s) {
+            const auto c = static_cast<unsigned char>(ch);
+            switch (c) {
+                case '"': out_ += "\\\""; break;
+                case '\\': out_ += "\\\\"; break;
+                case '\b': out_ += "\\b"; break;
+                case '\t': out_ += "\\t"; break;
+                case '\n': out_ += "\\n"; break;
+                case '\f': out_ += "\\f"; break;
+                case '\r': out_ += "\\r"; break;
+                default:
+                    if (c < 0x20) {
+                        out_ += "\\u00";
+                        out_ += hex[c >> 4];
+                        out_ += hex[c & 0xF];
+                    } else {
+                        out_ += ch;
+                    }
+            }
+        }
+        out_ += '"';
+    }
+
+    std::string& out_;
+    std::vector<bool> has_entries_;
+    bool after_key_ = false;
+};
+
+template <class T>
+std::string json_text(const T& value) {
+    std::string out;
+    out.reserve(128);
+    JsonEmitter emitter(out);
+    detail::Walker<JsonEmitter>(emitter).value(value);
+    return out;
+}
+
+}  // namespace
+
+void write_json(const Document& document, std::string& out) {
+    JsonEmitter emitter(out);
+    detail::Walker<JsonEmitter>(emitter).value(document);
+}
+
+std::string to_json(const Schema& schema) { return json_text(schema); }
+std::string to_json(const Operation& operation) { return json_text(operation); }
+std::string to_json(const Response& response) { return json_text(response); }
+std::string to_json(const JsonValue& value) { return json_text(value); }
+
+std::string json_double(double value) {
+    std::string out;
+    detail::append_double(out, value, true);
+    return out;
+}
+
+}  // namespace openapi
