@@ -34,7 +34,11 @@ void append_double(std::string& out, double value, bool plus_exponent) {
     const char* p = buf;
     for (; p < end && *p != 'e'; ++p)
         if (*p != '.') digits += *p;
-    const int exponent = std::atoi(p + 1);  // after 'e': sign and digits
+    // After 'e': the sign, then the digits of the exponent.
+    const bool negative_exponent = p + 1 < end && p[1] == '-';
+    int exponent = 0;
+    std::from_chars(p + 2, end, exponent);
+    if (negative_exponent) exponent = -exponent;
     while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
     const int n = static_cast<int>(digits.size());
 

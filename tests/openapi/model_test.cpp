@@ -1,0 +1,186 @@
+// Member order, presence rules, maps and path-item merging of the model.
+#include <gtest/gtest.h>
+
+#include "openapi/builders.hpp"
+#include "openapi/writers.hpp"
+
+using namespace openapi;
+
+namespace {
+
+Operation operation_with_id(std::string id) {
+    Operation op;
+    op.operationId = std::move(id);
+    return op;
+}
+
+std::vector<std::string> keys_of(const auto& map) {
+    std::vector<std::string> keys;
+    for (const auto& [k, v] : map) keys.push_back(k);
+    return keys;
+}
+
+}  // namespace
+
+TEST(Paths, MergingKeepsMethodOrderAndTheFirstOperation) {
+    Paths paths;
+    PathItem post_item;
+    post_item.post = operation_with_id("first_post");
+    PathItem get_item;
+    get_item.get = operation_with_id("the_get");
+    PathItem second_post;
+    second_post.post = operation_with_id("second_post");
+    paths.add_path_item("/p", post_item);
+    paths.add_path_item("/p", get_item);
+    paths.add_path_item("/p", second_post);
+
+    ASSERT_EQ(paths.items.size(), 1u);
+    const PathItem& item = paths.items.at("/p");
+    EXPECT_EQ(item.get->operationId, "the_get");
+    EXPECT_EQ(item.post->operationId, "first_post");
+
+    Document d;
+    d.info.title = "t";
+    d.info.version = "v";
+    d.paths = paths;
+    const std::string yaml = to_yaml(d);
+    EXPECT_NE(yaml.find("  /p:\n    get:\n      operationId: the_get\n      responses: {}\n    post:\n"),
+              std::string::npos)
+        << yaml;
+}
+
+TEST(Maps, SortedByteWise) {
+    Responses r;
+    for (const char* status : {"500", "404", "200", "429", "402", "401", "400"}) r[status] = response("");
+    EXPECT_EQ(keys_of(r), (std::vector<std::string>{"200", "400", "401", "402", "404", "429", "500"}));
+
+    Paths paths;
+    for (const char* p : {"/health", "/chat/completions", "/Z", "/a", "/é"}) paths.add_path_item(p, PathItem{});
+    EXPECT_EQ(keys_of(paths.items), (std::vector<std::string>{"/Z", "/a", "/chat/completions", "/health", "/é"}));
+}
+
+TEST(Maps, PropertiesSortedRequiredInOrderOfAdding) {
+    ObjectSchema s = object()
+                         .required_property("zeta", string())
+                         .property("Alpha", string())
+                         .required_property("beta", string())
+                         .property("zeta", integer())  // an equal name replaces the schema
+                         .build();
+    EXPECT_EQ(keys_of(s.properties), (std::vector<std::string>{"Alpha", "beta", "zeta"}));
+    EXPECT_EQ(s.required, (std::vector<std::string>{"zeta", "beta"}));
+    EXPECT_EQ(std::get<Type>(s.properties.at("zeta").as<ObjectSchema>().type), Type::Integer);
+}
+
+TEST(Maps, ResponseContentKeepsOrderOfAdding) {
+    Response r = response("", "text/event-stream", media(string()));
+    r.content.insert("application/json", media(object()));
+    r.content.insert("text/event-stream", media(integer()));  // replaced in place
+    std::vector<std::string> order;
+    for (const auto& [k, v] : r.content) order.push_back(k);
+    EXPECT_EQ(order, (std::vector<std::string>{"text/event-stream", "application/json"}));
+    EXPECT_EQ(to_json(r),
+              "{\n"
+              "  \"description\": \"\",\n"
+              "  \"content\": {\n"
+              "    \"text/event-stream\": {\n"
+              "      \"schema\": {\n"
+              "        \"type\": \"integer\"\n"
+              "      }\n"
+              "    },\n"
+              "    \"application/json\": {\n"
+              "      \"schema\": {\n"
+              "        \"type\": \"object\"\n"
+              "      }\n"
+              "    }\n"
+              "  }\n"
+              "}");
+}
+
+TEST(JsonValueModel, ObjectKeysSortedAndReplaced) {
+    JsonValue v = JsonValue::object({{"b", 1}, {"a", 2}, {"b", 3}});
+    v.insert("A", "x");
+    EXPECT_EQ(to_json(v), "{\n  \"A\": \"x\",\n  \"a\": 2,\n  \"b\": 3\n}");
+}
+
+struct SchemaCase {
+    const char* what;
+    Schema schema;
+    std::string json;
+};
+
+class SchemaMembers : public ::testing::TestWithParam<SchemaCase> {};
+
+TEST_P(SchemaMembers, OrderAndPresence) { EXPECT_EQ(to_json(GetParam().schema), GetParam().json) << GetParam().what; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SchemaMembers,
+    ::testing::Values(
+        SchemaCase{"one-of has no type", one_of({null_type(), ref("Usage").description("d")}),
+                   "{\n  \"oneOf\": [\n    {\n      \"type\": \"null\"\n    },\n    {\n"
+                   "      \"$ref\": \"#/components/schemas/Usage\",\n      \"description\": \"d\"\n    }\n  ]\n}"},
+        SchemaCase{"all-of", all_of({ref("A")}).description("x"),
+                   "{\n  \"allOf\": [\n    {\n      \"$ref\": \"#/components/schemas/A\"\n    }\n  ],\n"
+                   "  \"description\": \"x\"\n}"},
+        SchemaCase{"array keeps type, no uniqueItems when false",
+                   array(ref("Tool")).nullable().description("d").unique_items(false),
+                   "{\n  \"type\": [\n    \"array\",\n    \"null\"\n  ],\n  \"items\": {\n"
+                   "    \"$ref\": \"#/components/schemas/Tool\"\n  },\n  \"description\": \"d\"\n}"},
+        SchemaCase{"array members in order", array(string()).min_items(1).max_items(3).unique_items(true).example(JsonValue::array({"a"})),
+                   "{\n  \"type\": \"array\",\n  \"items\": {\n    \"type\": \"string\"\n  },\n"
+                   "  \"example\": [\n    \"a\"\n  ],\n  \"maxItems\": 3,\n  \"minItems\": 1,\n  \"uniqueItems\": true\n}"},
+        SchemaCase{"untyped", any_value().description("any"), "{\n  \"description\": \"any\"\n}"},
+        SchemaCase{"object members in order",
+                   string().nullable().format("uri").description("d").default_value("x").enum_values({"x", "y"})
+                       .example("x").max_length(5).min_length(1).pattern("^x$"),
+                   "{\n  \"type\": [\n    \"string\",\n    \"null\"\n  ],\n  \"format\": \"uri\",\n"
+                   "  \"description\": \"d\",\n  \"default\": \"x\",\n  \"enum\": [\n    \"x\",\n    \"y\"\n  ],\n"
+                   "  \"example\": \"x\",\n  \"maxLength\": 5,\n  \"minLength\": 1,\n  \"pattern\": \"^x$\"\n}"},
+        SchemaCase{"map of strings",
+                   object().additional_properties(string()).property_names(string()),
+                   "{\n  \"type\": \"object\",\n  \"additionalProperties\": {\n    \"type\": \"string\"\n  },\n"
+                   "  \"propertyNames\": {\n    \"type\": \"string\"\n  }\n}"},
+        SchemaCase{"bounds in order", integer().format("int32").maximum(10.0).minimum(std::int64_t{0}).multiple_of(2.0),
+                   "{\n  \"type\": \"integer\",\n  \"format\": \"int32\",\n  \"multipleOf\": 2,\n"
+                   "  \"maximum\": 10,\n  \"minimum\": 0\n}"}));
+
+TEST(Operations, MembersInOrder) {
+    Operation op;
+    op.responses["200"] = response("");
+    op.requestBody = request_body("application/json", media(ref("Req")));
+    op.parameters = std::vector<Parameter>{{.name = "game_id",
+                                            .in = ParameterLocation::Path,
+                                            .description = "Game",
+                                            .required = true,
+                                            .deprecated = std::nullopt,
+                                            .schema = string(),
+                                            .style = std::nullopt,
+                                            .explode = std::nullopt,
+                                            .allowReserved = std::nullopt,
+                                            .example = std::nullopt}};
+    op.operationId = "op";
+    op.description = "desc";
+    op.summary = "sum";
+    op.tags = std::vector<std::string>{"System"};
+    EXPECT_EQ(to_yaml(op),
+              "tags:\n"
+              "- System\n"
+              "summary: sum\n"
+              "description: desc\n"
+              "operationId: op\n"
+              "parameters:\n"
+              "- name: game_id\n"
+              "  in: path\n"
+              "  description: Game\n"
+              "  required: true\n"
+              "  schema:\n"
+              "    type: string\n"
+              "requestBody:\n"
+              "  content:\n"
+              "    application/json:\n"
+              "      schema:\n"
+              "        $ref: '#/components/schemas/Req'\n"
+              "  required: true\n"
+              "responses:\n"
+              "  '200':\n"
+              "    description: ''\n");
+}
