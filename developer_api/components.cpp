@@ -1,0 +1,109 @@
+// The component registration: the named schemas, the named responses, and the
+// schema collectors of the operations, each in the order in which the document
+// registers them. Each area of the API adds its rows in their places below.
+#include <string>
+#include <utility>
+
+#include "assembly.hpp"
+#include "common/request_error.hpp"
+#include "system/health.hpp"
+
+namespace developer_api {
+
+namespace {
+
+using openapi::Response;
+using openapi::Schema;
+using openapi::SortedMap;
+
+// The schemas that T's collector gives, then T's own schema; an equal name
+// replaces the schema stored before.
+template <SchemaProvider T>
+void register_schema(SortedMap<Schema>& schemas) {
+    NamedSchemaList list;
+    T::collect_schemas(list);
+    merge_schemas(schemas, list);
+    schemas.insert_or_assign(std::string(T::schema_name), T::schema());
+}
+
+template <ResponseType T>
+void register_response(SortedMap<Response>& responses) {
+    NamedResponse named = T::response();
+    responses.insert_or_assign(std::move(named.name), std::move(named.response));
+}
+
+void register_schemas(SortedMap<Schema>& s) {
+    // account and logs: IngestUploadResponse, AiProfileListEntry
+    // chat completions: Chunk, ChatCompletionRequest, Function, Parameters, Property, Tool,
+    //   FunctionCall, ToolCall, ChatCompletion, Usage, Choice, AssistantMessage, SseStream,
+    //   MessageContent, ContentBlock, TextContent, ImageUrlContent, ImageUrl, Message, Role
+    // speech: Voice, VoiceGender, VoiceLanguage, AudioFormat, AdvancedVoice,
+    //   SingleTextToSpeechRequest, SingleTextToSpeechData
+    register_schema<RequestError>(s);
+    // speech and characters: CharacterMinecraftMeta, CharacterMeta, Character,
+    //   StartSpeechToTextRequest, SetVolumeRequest, LanguageInfo, SetLanguageRequest
+    // account and catalogue: Joules, CatalogPrice, CatalogProvider, CatalogModel, CatalogModels
+    // images and embeddings: ImageGenerateRequest, ImageGenerateData, EmbeddingInput,
+    //   EmbeddingEncodingFormat, EmbeddingModel, EmbeddingRequest, EmbeddingVector, EmbeddingItem,
+    //   EmbeddingUsage, EmbeddingData, ImageEditRequest, ImageEditData
+    // video: VideoGenerateFromImageRequest, VideoGenerateFromImageData, VideoGenerateRequest,
+    //   VideoGenerateData, VideoJobData
+    // game data: GameDataKeyValue, GameDataSetRequest, GameDataSuccess, GameDataQuotaError,
+    //   GameDataBatchRequest, GameDataBatchResponse
+    // sprites: SpriteGenerateRequest, SpriteGenerateJobCreated, SpriteAnimateRequest,
+    //   SpriteAnimateJobAccepted, SpriteJobData
+    // ElevenLabs format: ElevenLabsVoiceSettings, ElevenLabsVoice, VoicesResponse, ModelLanguage,
+    //   ElevenLabsModel, UserSubscription, UserInfoResponse, SubscriptionResponse,
+    //   ElevenLabsTtsRequest, ElevenLabsError, ElevenLabsErrorDetail
+    // Whisper format: WhisperTranscriptionResponse, WhisperVerboseResponse, WhisperSegment,
+    //   WhisperWord, OpenAiModelList, OpenAiModel, OpenAiError, OpenAiErrorDetail
+}
+
+void register_responses(SortedMap<Response>& r) {
+    register_response<Health>(r);
+    // chat completions: ChatCompletion, ChatCompletionSuccessResponse
+    // speech: ListVoices, SingleTextToSpeechData
+    register_response<RequestError>(r);
+    register_response<EmptyResponse>(r);
+    // speech and characters: Characters, StopSpeechToTextData, VolumeData, Languages, Language
+    // account and catalogue: Joules, CatalogModels, WebApiToken
+    // images and embeddings: ImageGenerateData, EmbeddingData, ImageEditData
+    // video: VideoGenerateFromImageData, VideoGenerateData, VideoJobData
+    // game data: GameDataKeyValue, GameDataSuccess, GameDataQuotaError, GameDataBatchResponse
+    // sprites: SpriteGenerateJobCreated, SpriteAnimateJobAccepted, SpriteJobData
+}
+
+}  // namespace
+
+void merge_schemas(SortedMap<Schema>& schemas, NamedSchemaList& list) {
+    for (NamedSchema& pair : list) schemas.insert_or_assign(std::move(pair.name), std::move(pair.schema));
+}
+
+openapi::Components registered_components() {
+    openapi::Components components;
+    register_schemas(components.schemas);
+    register_responses(components.responses);
+    return components;
+}
+
+void collect_operations_schemas([[maybe_unused]] NamedSchemaList& list) {
+    // In path-registration order, only the operations whose builders refer to
+    // named schemas themselves:
+    // chat completions: chat_completion
+    // speech and characters: speaks, set_volume, start_speech_to_text, set_language
+    // images and embeddings: image_generate, embeddings, image_edit
+    // video: video_generate, video_generate_from_image
+    // logs: ingest_upload
+    // game data: set_user_game_data, batch_user_game_data, set_global_game_data,
+    //   batch_global_game_data
+    // profiles: list_ai_profiles
+    // sprites: sprite_generate, sprite_animate, sprite_get_job
+    // ElevenLabs format: eleven_get_voices_settings_default, eleven_get_user,
+    //   eleven_get_user_subscription, eleven_get_models, eleven_get_voices,
+    //   eleven_get_voice_by_id, eleven_get_voice_settings, eleven_text_to_speech,
+    //   eleven_text_to_speech_stream
+    // Whisper format: whisper_get_models, whisper_get_model_by_id, whisper_audio_translations,
+    //   whisper_audio_transcriptions
+}
+
+}  // namespace developer_api

@@ -1,0 +1,35 @@
+// The path registrations, in the order in which the document registers them.
+// Each area of the API adds the rows of its operations in their places below.
+#include "assembly.hpp"
+#include "registration.hpp"
+#include "system/health_operation.hpp"
+
+namespace developer_api {
+
+openapi::Paths registered_paths() {
+    openapi::Paths paths;
+    register_path<health>(paths);
+    // chat completions: chat_completion
+    // speech and characters: list_voices, speaks, stop_speaking, set_volume, get_volume,
+    //   selected_characters, start_speech_to_text, stop_speech_to_text, list_languages,
+    //   get_language, set_language
+    // account: login_to_web, get_joules
+    // images and embeddings: image_generate, embeddings, image_edit
+    // video: video_generate, video_generate_from_image, video_get_job
+    // catalogue and logs: list_catalog_models, ingest_upload
+    // game data: get_user_game_data, set_user_game_data, delete_user_game_data,
+    //   batch_user_game_data, get_global_game_data, set_global_game_data,
+    //   delete_global_game_data, batch_global_game_data
+    // profiles: list_ai_profiles
+    // 3D models: model3d_generate_from_image, model3d_get_job
+    // sprites: sprite_generate, sprite_animate, sprite_get_job
+    // ElevenLabs format: eleven_get_voices_settings_default, eleven_get_user,
+    //   eleven_get_user_subscription, eleven_get_models, eleven_get_voices,
+    //   eleven_get_voice_by_id, eleven_get_voice_settings, eleven_text_to_speech,
+    //   eleven_text_to_speech_stream
+    // Whisper format: whisper_get_models, whisper_get_model_by_id,
+    //   whisper_audio_translations, whisper_audio_transcriptions
+    return paths;
+}
+
+}  // namespace developer_api
