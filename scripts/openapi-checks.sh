@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Checks the generated document with independent OpenAPI tools (installed by
+# `npm ci` from package-lock.json): Redocly's linter with the rules of
+# redocly.yaml on the JSON and the YAML form, then openapi-typescript, whose
+# TypeScript types must compile with `tsc --strict`. Any finding fails the run.
+# Usage: scripts/openapi-checks.sh [path of the built generator]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+generator="${1:-build/generator}"
+bin=node_modules/.bin
+for tool in redocly openapi-typescript tsc; do
+  [ -x "$bin/$tool" ] || { echo "$bin/$tool is missing: run npm ci first" >&2; exit 1; }
+done
+export REDOCLY_TELEMETRY=off REDOCLY_SUPPRESS_UPDATE_NOTICE=true
+
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+"$generator" json "$work/openapi.json" >/dev/null
+"$generator" yaml "$work/openapi.yaml" >/dev/null
+
+"$bin/redocly" lint --config redocly.yaml "$work/openapi.json" "$work/openapi.yaml"
+"$bin/openapi-typescript" "$work/openapi.json" --output "$work/openapi.d.ts"
+"$bin/tsc" --noEmit --strict "$work/openapi.d.ts"
+echo "OpenAPI checks passed"
