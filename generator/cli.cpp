@@ -1,5 +1,6 @@
 #include "cli.hpp"
 
+#include <cerrno>
 #include <csignal>
 #include <cstdint>
 #include <optional>
@@ -66,6 +67,7 @@ bool is_valid_utf8(std::string_view bytes) {
 
 std::string quoted_argument(std::string_view bytes) {
     static constexpr char hex[] = "0123456789abcdef";
+    static constexpr char upper_hex[] = "0123456789ABCDEF";
     const auto* s = reinterpret_cast<const uint8_t*>(bytes.data());
     const auto length = static_cast<int32_t>(bytes.size());
     std::string out = "\"";
@@ -77,8 +79,8 @@ std::string quoted_argument(std::string_view bytes) {
             // Each byte of the ill-formed sequence on its own.
             for (int32_t k = start; k < i; ++k) {
                 out += "\\x";
-                out += static_cast<char>(std::toupper(hex[s[k] >> 4]));
-                out += static_cast<char>(std::toupper(hex[s[k] & 0xF]));
+                out += upper_hex[s[k] >> 4];
+                out += upper_hex[s[k] & 0xF];
             }
             continue;
         }
@@ -105,6 +107,29 @@ std::string quoted_argument(std::string_view bytes) {
 }
 
 namespace {
+
+// The program name as a word that a shell reads back unchanged, so that the
+// backtrace hint can be pasted as it stands; a name that cannot stay on the
+// hint's one line (or is no valid text) gives the plain program name.
+std::string shell_word(std::string_view name) {
+    if (name.empty() || !is_valid_utf8(name)) return "generator";
+    bool plain = true;
+    for (const char ch : name) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c < 0x20 || c == 0x7F) return "generator";
+        const bool safe = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                          c == '/' || c == '.' || c == '_' || c == '-' || c == '+' || c == ',' || c == ':' ||
+                          c == '@' || c == '%' || c == '=' || c >= 0x80;
+        plain = plain && safe;
+    }
+    if (plain) return std::string(name);
+    std::string quoted = "'";
+    for (const char c : name) {
+        if (c == '\'') quoted += "'\\''";
+        else quoted += c;
+    }
+    return quoted + "'";
+}
 
 int generate(int argc, char** argv) {
     // 1. Every argument, the ignored ones included, must be valid Unicode.
@@ -159,7 +184,7 @@ int run(int argc, char** argv) {
     try {
         return generate(argc, argv);
     } catch (const Failure& failure) {
-        const std::string program = argc > 0 && is_valid_utf8(argv[0]) ? argv[0] : "generator";
+        const std::string program = shell_word(argc > 0 ? argv[0] : "");
         const std::string report =
             "\nthread 'main' panicked at " + std::string(project_path(failure.where.file_name())) + ":" +
             std::to_string(failure.where.line()) + ":" + std::to_string(failure.where.column()) + ":\n" +

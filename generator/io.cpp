@@ -38,6 +38,15 @@ std::string_view error_kind(int code) {
         case EXDEV: return "CrossesDevices";
         case EDEADLK: return "Deadlock";
         case ENOTEMPTY: return "DirectoryNotEmpty";
+        case E2BIG: return "ArgumentListTooLong";
+        case EINPROGRESS: return "InProgress";
+        case ECONNREFUSED: return "ConnectionRefused";
+        case ECONNABORTED: return "ConnectionAborted";
+        case EADDRINUSE: return "AddrInUse";
+        case EADDRNOTAVAIL: return "AddrNotAvailable";
+        case ENETDOWN: return "NetworkDown";
+        case ENETUNREACH: return "NetworkUnreachable";
+        case EHOSTUNREACH: return "HostUnreachable";
         default: return "Uncategorized";
     }
 }
