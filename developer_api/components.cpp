@@ -5,6 +5,13 @@
 #include <utility>
 
 #include "assembly.hpp"
+#include "chat/chat_completion.hpp"
+#include "chat/completion.hpp"
+#include "chat/messages.hpp"
+#include "chat/request.hpp"
+#include "chat/responses.hpp"
+#include "chat/streaming.hpp"
+#include "chat/tools.hpp"
 #include "common/request_error.hpp"
 #include "system/health.hpp"
 
@@ -34,9 +41,26 @@ void register_response(SortedMap<Response>& responses) {
 
 void register_schemas(SortedMap<Schema>& s) {
     // account and logs: IngestUploadResponse, AiProfileListEntry
-    // chat completions: Chunk, ChatCompletionRequest, Function, Parameters, Property, Tool,
-    //   FunctionCall, ToolCall, ChatCompletion, Usage, Choice, AssistantMessage, SseStream,
-    //   MessageContent, ContentBlock, TextContent, ImageUrlContent, ImageUrl, Message, Role
+    register_schema<Chunk>(s);
+    register_schema<ChatCompletionRequest>(s);
+    register_schema<Function>(s);
+    register_schema<Parameters>(s);
+    register_schema<Property>(s);
+    register_schema<Tool>(s);
+    register_schema<FunctionCall>(s);
+    register_schema<ToolCall>(s);
+    register_schema<ChatCompletion>(s);
+    register_schema<Usage>(s);
+    register_schema<Choice>(s);
+    register_schema<AssistantMessage>(s);
+    register_schema<SseStream>(s);
+    register_schema<MessageContent>(s);
+    register_schema<ContentBlock>(s);
+    register_schema<TextContent>(s);
+    register_schema<ImageUrlContent>(s);
+    register_schema<ImageUrl>(s);
+    register_schema<Message>(s);
+    register_schema<Role>(s);
     // speech: Voice, VoiceGender, VoiceLanguage, AudioFormat, AdvancedVoice,
     //   SingleTextToSpeechRequest, SingleTextToSpeechData
     register_schema<RequestError>(s);
@@ -61,7 +85,8 @@ void register_schemas(SortedMap<Schema>& s) {
 
 void register_responses(SortedMap<Response>& r) {
     register_response<Health>(r);
-    // chat completions: ChatCompletion, ChatCompletionSuccessResponse
+    register_response<ChatCompletion>(r);
+    register_response<ChatCompletionSuccessResponse>(r);
     // speech: ListVoices, SingleTextToSpeechData
     register_response<RequestError>(r);
     register_response<EmptyResponse>(r);
@@ -86,10 +111,10 @@ openapi::Components registered_components() {
     return components;
 }
 
-void collect_operations_schemas([[maybe_unused]] NamedSchemaList& list) {
+void collect_operations_schemas(NamedSchemaList& list) {
     // In path-registration order, only the operations whose builders refer to
     // named schemas themselves:
-    // chat completions: chat_completion
+    chat_completion::collect_schemas(list);
     // speech and characters: speaks, set_volume, start_speech_to_text, set_language
     // images and embeddings: image_generate, embeddings, image_edit
     // video: video_generate, video_generate_from_image

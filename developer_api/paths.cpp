@@ -1,6 +1,7 @@
 // The path registrations, in the order in which the document registers them.
 // Each area of the API adds the rows of its operations in their places below.
 #include "assembly.hpp"
+#include "chat/chat_completion.hpp"
 #include "registration.hpp"
 #include "system/health_operation.hpp"
 
@@ -9,7 +10,7 @@ namespace developer_api {
 openapi::Paths registered_paths() {
     openapi::Paths paths;
     register_path<health>(paths);
-    // chat completions: chat_completion
+    register_path<chat_completion>(paths);
     // speech and characters: list_voices, speaks, stop_speaking, set_volume, get_volume,
     //   selected_characters, start_speech_to_text, stop_speech_to_text, list_languages,
     //   get_language, set_language

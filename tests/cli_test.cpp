@@ -452,7 +452,7 @@ TEST_F(Cli, ClosedStandardOutputNeverSendsTheSuccessLineIntoTheFile) {
     EXPECT_EQ(outcome.signal, 0);
     EXPECT_EQ(outcome.err, "");
     const std::string text = read("api.yaml");
-    EXPECT_EQ(text.find("written to"), std::string::npos);
+    EXPECT_EQ(text.find("OpenAPI YAML written to"), std::string::npos);
     EXPECT_TRUE(text == reference_text(Form::Yaml));
 }
 
