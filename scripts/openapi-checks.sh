@@ -2,7 +2,9 @@
 # Checks the generated document with independent OpenAPI tools (installed by
 # `npm ci` from package-lock.json): Redocly's linter with the rules of
 # redocly.yaml on the JSON and the YAML form, then openapi-typescript, whose
-# TypeScript types must compile with `tsc --strict`. Any finding fails the run.
+# TypeScript types must compile with `tsc --strict`. Before them, the YAML
+# text must read back with js-yaml as the same value as the JSON text. Any
+# finding fails the run.
 # Usage: scripts/openapi-checks.sh [path of the built generator]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -18,6 +20,7 @@ trap 'rm -rf "$work"' EXIT
 "$generator" json "$work/openapi.json" >/dev/null
 "$generator" yaml "$work/openapi.yaml" >/dev/null
 
+node scripts/yaml-read-back.mjs "$work/openapi.json" "$work/openapi.yaml"
 "$bin/redocly" lint --config redocly.yaml "$work/openapi.json" "$work/openapi.yaml"
 "$bin/openapi-typescript" "$work/openapi.json" --output "$work/openapi.d.ts"
 "$bin/tsc" --noEmit --strict "$work/openapi.d.ts"
