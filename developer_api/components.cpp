@@ -40,7 +40,7 @@ void register_response(SortedMap<Response>& responses) {
 }
 
 void register_schemas(SortedMap<Schema>& s) {
-    // account and logs: IngestUploadResponse, AiProfileListEntry
+    // logs and profiles: IngestUploadResponse, AiProfileListEntry
     register_schema<Chunk>(s);
     register_schema<ChatCompletionRequest>(s);
     register_schema<Function>(s);
