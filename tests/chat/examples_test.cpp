@@ -144,6 +144,7 @@ TEST(ChatExampleImage, IsA128By128BaselineJfifJpegWithThreeComponents) {
     EXPECT_EQ(app0.payload[6], 1);  // minor version
     const int x_density = (app0.payload[8] << 8) | app0.payload[9];
     const int y_density = (app0.payload[10] << 8) | app0.payload[11];
+    EXPECT_GT(x_density, 0);
     EXPECT_EQ(x_density, y_density);
 
     // Baseline frame: 8-bit samples, 128 x 128, three components, luminance 2 x 2.
