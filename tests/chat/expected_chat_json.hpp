@@ -1,5 +1,6 @@
-// Expected JSON texts of the chat area that several tests share, written from
-// the schema tables and the example values of the chat completion operation.
+// Expected JSON texts of the chat area that several tests share: the
+// components and the example values of the chat completion operation,
+// written out by hand.
 #pragma once
 
 #include <string>

@@ -21,7 +21,7 @@ using namespace developer_api;
 using chat_test::compact;
 
 struct SchemaCase {
-    std::string_view name;         // the component name the table expects
+    std::string_view name;         // the component name
     std::string_view schema_name;  // the type's own component name
     openapi::Schema (*build)();
     std::string_view expected_json;
@@ -182,7 +182,7 @@ const std::vector<SchemaCase>& schema_cases() {
     return cases;
 }
 
-TEST(ChatSchemas, EachComponentIsWrittenAsItsTableSays) {
+TEST(ChatSchemas, EachComponentIsWrittenExactly) {
     ASSERT_EQ(schema_cases().size(), 20u);
     for (const SchemaCase& c : schema_cases()) {
         SCOPED_TRACE(std::string(c.name));
