@@ -18,7 +18,6 @@ openapi::Document build_document() {
     // operation backed by a component whatever the registration tables hold.
     NamedSchemaList operation_schemas;
     collect_operations_schemas(operation_schemas);
-    if (!document.components) document.components.emplace();
     merge_schemas(document.components->schemas, operation_schemas);
 
     return document;
