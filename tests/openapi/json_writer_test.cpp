@@ -139,7 +139,14 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberCase{1e-6, "1e-6", "1e-6"}, NumberCase{0.0, "0.0", "0.0"},
                       NumberCase{-0.0, "-0.0", "-0.0"}, NumberCase{-2.5, "-2.5", "-2.5"},
                       NumberCase{static_cast<double>(0.7f), "0.699999988079071", "0.699999988079071"},
-                      NumberCase{1234567.0, "1234567.0", "1234567.0"}));
+                      NumberCase{1234567.0, "1234567.0", "1234567.0"},
+                      NumberCase{1.5e15, "1500000000000000.0", "1500000000000000.0"},
+                      NumberCase{1.2345e-5, "0.000012345", "0.000012345"},
+                      NumberCase{-1.5e-6, "-1.5e-6", "-1.5e-6"}, NumberCase{-1e16, "-1e+16", "-1e16"},
+                      NumberCase{0.1 + 0.2, "0.30000000000000004", "0.30000000000000004"},
+                      NumberCase{123456789012345680.0, "1.2345678901234568e+17", "1.2345678901234568e17"},
+                      NumberCase{5e-324, "5e-324", "5e-324"},
+                      NumberCase{1.7976931348623157e308, "1.7976931348623157e+308", "1.7976931348623157e308"}));
 
 TEST(JsonValueNumbers, WideningAndKinds) {
     EXPECT_EQ(to_json(JsonValue(0.7f)), "0.699999988079071");
@@ -176,7 +183,10 @@ INSTANTIATE_TEST_SUITE_P(
                                 "18446744073709551615"},
                       BoundCase{9223372036854775808.0, "9223372036854775807", "9223372036854775807"},
                       BoundCase{-9223372036854775808.0, "-9223372036854775808", "-9223372036854775808"},
-                      BoundCase{1e300, "1e+300", "1e300"}, BoundCase{HUGE_VAL, "null", ".inf"},
+                      BoundCase{1e300, "1e+300", "1e300"}, BoundCase{1e19, "1e+19", "1e19"},
+                      BoundCase{1.5e16, "15000000000000000", "15000000000000000"}, BoundCase{-0.0, "0", "0"},
+                      BoundCase{0.1, "0.1", "0.1"}, BoundCase{1.5e-7, "1.5e-7", "1.5e-7"},
+                      BoundCase{HUGE_VAL, "null", ".inf"},
                       BoundCase{-HUGE_VAL, "null", "-.inf"}, BoundCase{std::nan(""), "null", ".nan"}));
 
 TEST(JsonWriter, NoFinalLineFeed) {

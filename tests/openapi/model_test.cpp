@@ -1,8 +1,11 @@
 // Member order, presence rules, maps and path-item merging of the model.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "openapi/builders.hpp"
 #include "openapi/writers.hpp"
+#include "support/parsed_tree.hpp"
 
 using namespace openapi;
 
@@ -183,4 +186,185 @@ TEST(Operations, MembersInOrder) {
               "responses:\n"
               "  '200':\n"
               "    description: ''\n");
+}
+
+// Every modelled member of every object set at once: each object writes its
+// members in the fixed order of the model, in both output forms.
+namespace {
+
+Parameter every_parameter_member() {
+    Parameter p;
+    p.name = "id";
+    p.in = ParameterLocation::Query;
+    p.description = "d";
+    p.required = false;
+    p.deprecated = false;
+    p.schema = string();
+    p.style = "form";
+    p.explode = true;
+    p.allowReserved = false;
+    p.example = "x";
+    return p;
+}
+
+Document every_member_document() {
+    Document d;
+    d.info = Info{.title = "t",
+                  .description = "d",
+                  .termsOfService = "tos",
+                  .contact = Contact{.name = "n", .url = "u", .email = "e"},
+                  .license = License{.name = "MIT", .url = "u", .identifier = "MIT"},
+                  .version = "1"};
+    d.servers = std::vector<Server>{{.url = "/v1", .description = "d"}};
+
+    Example example{.summary = "s", .description = "d", .value = JsonValue(1), .externalValue = "x"};
+    MediaType media_type = media(ref("O"), JsonValue::object({{"k", 1}}));
+    media_type.examples["e"] = example;
+    Operation op;
+    op.tags = std::vector<std::string>{"T"};
+    op.summary = "s";
+    op.description = "d";
+    op.operationId = "id";
+    op.parameters = std::vector<Parameter>{every_parameter_member()};
+    op.requestBody = RequestBody{.description = "d", .content = {{"application/json", media_type}}, .required = true};
+    op.responses["200"] = response("ok", "application/json", media(ref("O")));
+    op.deprecated = true;
+    PathItem item;
+    item.summary = "s";
+    item.description = "d";
+    item.parameters = std::vector<Parameter>{every_parameter_member()};
+    for (Method m : {Method::Trace, Method::Patch, Method::Head, Method::Options, Method::Delete, Method::Post,
+                     Method::Put, Method::Get})
+        item.slot(m) = op;
+    d.paths.add_path_item("/p", item);
+
+    ObjectSchema object_schema = string()
+                                     .nullable()
+                                     .title("t")
+                                     .format("f")
+                                     .description("d")
+                                     .default_value("x")
+                                     .enum_values({"x"})
+                                     .required_property("p", string())
+                                     .additional_properties(false)
+                                     .property_names(string())
+                                     .deprecated(false)
+                                     .example("x")
+                                     .examples({"x"})
+                                     .write_only(false)
+                                     .read_only(true)
+                                     .multiple_of(1.0)
+                                     .maximum(9.0)
+                                     .minimum(1.0)
+                                     .exclusive_maximum(10.0)
+                                     .exclusive_minimum(0.0)
+                                     .max_length(5)
+                                     .min_length(1)
+                                     .pattern("^x$")
+                                     .max_properties(3)
+                                     .min_properties(1)
+                                     .content_encoding("base64")
+                                     .content_media_type("image/png")
+                                     .build();
+    ArraySchema array_schema = array(string())
+                                   .title("t")
+                                   .description("d")
+                                   .deprecated(false)
+                                   .example(JsonValue::array())
+                                   .examples({JsonValue::array()})
+                                   .default_value(JsonValue::array())
+                                   .max_items(2)
+                                   .min_items(1)
+                                   .unique_items(true)
+                                   .build();
+    array_schema.contentEncoding = "base64";
+    array_schema.contentMediaType = "image/png";
+    OneOfSchema one_of_schema =
+        one_of({string()}).title("t").description("d").default_value("x").example("x").examples({"x"}).build();
+    one_of_schema.type = Type::String;
+    Components components;
+    components.schemas.emplace("O", object_schema);
+    components.schemas.emplace("A", array_schema);
+    components.schemas.emplace("X", one_of_schema);
+    components.schemas.emplace("R", ref("O").description("d").summary("s"));
+    components.responses.emplace("E", response("e", "text/plain", media(string())));
+    d.components = components;
+    d.tags = std::vector<Tag>{{.name = "T", .description = "d"}};
+    return d;
+}
+
+const test_support::ParsedTree& member(const test_support::ParsedTree& tree, std::string_view key) {
+    for (const auto& [k, v] : tree.members)
+        if (k == key) return v;
+    throw std::runtime_error("no member " + std::string(key));
+}
+
+std::vector<std::string> member_keys(const test_support::ParsedTree& tree) {
+    std::vector<std::string> keys;
+    for (const auto& [k, v] : tree.members) keys.push_back(k);
+    return keys;
+}
+
+using Keys = std::vector<std::string>;
+
+void expect_member_order(const test_support::ParsedTree& doc) {
+    EXPECT_EQ(member_keys(doc), (Keys{"openapi", "info", "servers", "paths", "components", "tags"}));
+    const auto& info = member(doc, "info");
+    EXPECT_EQ(member_keys(info), (Keys{"title", "description", "termsOfService", "contact", "license", "version"}));
+    EXPECT_EQ(member_keys(member(info, "contact")), (Keys{"name", "url", "email"}));
+    EXPECT_EQ(member_keys(member(info, "license")), (Keys{"name", "url", "identifier"}));
+    EXPECT_EQ(member_keys(member(doc, "servers").items.at(0)), (Keys{"url", "description"}));
+    EXPECT_EQ(member_keys(member(doc, "tags").items.at(0)), (Keys{"name", "description"}));
+
+    const auto& item = member(member(doc, "paths"), "/p");
+    EXPECT_EQ(member_keys(item), (Keys{"summary", "description", "parameters", "get", "put", "post", "delete",
+                                       "options", "head", "patch", "trace"}));
+    const Keys parameter{"name", "in",    "description", "required",      "deprecated",
+                         "schema", "style", "explode",   "allowReserved", "example"};
+    EXPECT_EQ(member_keys(member(item, "parameters").items.at(0)), parameter);
+    const auto& op = member(item, "get");
+    EXPECT_EQ(member_keys(op), (Keys{"tags", "summary", "description", "operationId", "parameters", "requestBody",
+                                     "responses", "deprecated"}));
+    EXPECT_EQ(member_keys(member(op, "parameters").items.at(0)), parameter);
+    const auto& body = member(op, "requestBody");
+    EXPECT_EQ(member_keys(body), (Keys{"description", "content", "required"}));
+    const auto& media_type = member(member(body, "content"), "application/json");
+    EXPECT_EQ(member_keys(media_type), (Keys{"schema", "example", "examples"}));
+    EXPECT_EQ(member_keys(member(member(media_type, "examples"), "e")),
+              (Keys{"summary", "description", "value", "externalValue"}));
+    EXPECT_EQ(member_keys(member(member(op, "responses"), "200")), (Keys{"description", "content"}));
+
+    const auto& components = member(doc, "components");
+    EXPECT_EQ(member_keys(components), (Keys{"schemas", "responses"}));
+    const auto& schemas = member(components, "schemas");
+    EXPECT_EQ(member_keys(schemas), (Keys{"A", "O", "R", "X"}));
+    EXPECT_EQ(member_keys(member(schemas, "O")),
+              (Keys{"type",          "title",         "format",    "description",      "default",
+                    "enum",          "required",      "properties", "additionalProperties", "propertyNames",
+                    "deprecated",    "example",       "examples",  "writeOnly",        "readOnly",
+                    "multipleOf",    "maximum",       "minimum",   "exclusiveMaximum", "exclusiveMinimum",
+                    "maxLength",     "minLength",     "pattern",   "maxProperties",    "minProperties",
+                    "contentEncoding", "contentMediaType"}));
+    EXPECT_EQ(member_keys(member(schemas, "A")),
+              (Keys{"type", "title", "items", "description", "deprecated", "example", "examples", "default",
+                    "maxItems", "minItems", "uniqueItems", "contentEncoding", "contentMediaType"}));
+    EXPECT_EQ(member_keys(member(schemas, "X")),
+              (Keys{"oneOf", "type", "title", "description", "default", "example", "examples"}));
+    EXPECT_EQ(member_keys(member(schemas, "R")), (Keys{"$ref", "description", "summary"}));
+}
+
+}  // namespace
+
+TEST(MemberOrder, EveryObjectInBothForms) {
+    const Document d = every_member_document();
+    std::string json;
+    write_json(d, json);
+    {
+        SCOPED_TRACE("JSON");
+        expect_member_order(test_support::parse_text(json));
+    }
+    {
+        SCOPED_TRACE("YAML");
+        expect_member_order(test_support::parse_text(to_yaml(d)));
+    }
 }

@@ -40,7 +40,10 @@ INSTANTIATE_TEST_SUITE_P(
                       StyleCase{"a: b, [c] {d} ?e", "'a: b, [c] {d} ?e'"}, StyleCase{"a,b", "a,b"},
                       StyleCase{"-a", "-a"}, StyleCase{"?a", "?a"}, StyleCase{":a", ":a"}, StyleCase{"a:b", "a:b"},
                       StyleCase{"a#b", "a#b"}, StyleCase{"it's", "it's"}, StyleCase{"---x", "---x"},
-                      StyleCase{"é → 😀", "é → 😀"}, StyleCase{"a\u2028b", "a\u2028b"}));
+                      StyleCase{"é → 😀", "é → 😀"}, StyleCase{"a\u2028b", "a\u2028b"},
+                      StyleCase{"0o8", "0o8"}, StyleCase{"0b2", "0b2"}, StyleCase{"+.nan", "+.nan"},
+                      StyleCase{"1e", "1e"}, StyleCase{"e5", "e5"}, StyleCase{"1.5.2", "1.5.2"},
+                      StyleCase{"...x", "...x"}, StyleCase{"+", "+"}));
 
 // Indicators and spaces that a plain scalar cannot carry.
 INSTANTIATE_TEST_SUITE_P(
@@ -64,6 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StyleCase{"\x7f", "\"\\x7F\""}, StyleCase{"\u0085", "\"\\N\""},
                       StyleCase{"\x1f\u00a0\u2028\u2029", "\"\\x1F\\_\\L\\P\""}, StyleCase{"\u0090", "\"\\x90\""},
                       StyleCase{"\ufeffa", "\"\\uFEFFa\""}, StyleCase{"\uffff", "\"\\uFFFF\""},
+                      StyleCase{"\ufffe", "\"\\uFFFE\""},
                       StyleCase{"q\"\\\t", "\"q\\\"\\\\\\t\""}, StyleCase{"😀\t", "\"😀\\t\""},
                       // A multi-line text that cannot be a literal block stays on one line.
                       StyleCase{"line one \nline two", "\"line one \\nline two\""},
@@ -170,4 +174,46 @@ TEST(YamlWriter, NoDocumentMarkersAndOneFinalLineFeed) {
     EXPECT_TRUE(yaml.ends_with(tail)) << yaml;
     EXPECT_EQ(yaml.find("---"), std::string::npos);
     EXPECT_EQ(yaml.find("..."), std::string::npos);
+}
+
+TEST(YamlWriter, LiteralBlocksInSequenceItemsStandTwoColumnsRightOfTheDash) {
+    Schema s = object().property(
+        "mode", string().enum_values({"one\ntwo", " lead\nnext", "keep\n\n", "\n"}).example("after"));
+    EXPECT_EQ(to_yaml(s),
+              "type: object\n"
+              "properties:\n"
+              "  mode:\n"
+              "    type: string\n"
+              "    enum:\n"
+              "    - |-\n"
+              "      one\n"
+              "      two\n"
+              "    - |2-\n"
+              "       lead\n"
+              "      next\n"
+              "    - |+\n"
+              "      keep\n"
+              "\n"
+              "    - |2+\n"
+              "\n"
+              "    example: after\n");
+}
+
+TEST(YamlWriter, MappingInASequenceItemHoldsSequencesMappingsAndBlocks) {
+    JsonValue v = JsonValue::object({{"outer", JsonValue::object({{"items", JsonValue::array({JsonValue::object({
+                                                                      {"list", JsonValue::array({"a", "b"})},
+                                                                      {"map", JsonValue::object({{"k", "v"}})},
+                                                                      {"text", "x\ny"},
+                                                                  })})}})}});
+    EXPECT_EQ(to_yaml(v),
+              "outer:\n"
+              "  items:\n"
+              "  - list:\n"
+              "    - a\n"
+              "    - b\n"
+              "    map:\n"
+              "      k: v\n"
+              "    text: |-\n"
+              "      x\n"
+              "      y\n");
 }
