@@ -225,6 +225,15 @@ bool append_scalar(std::string& out, std::string_view s, int content_column) {
     return false;
 }
 
+// Writes a mapping key. A key stays on its member's line, so a key with a line
+// feed, which cannot be a literal block there, is double-quoted.
+void append_key(std::string& out, std::string_view k) {
+    if (k.find('\n') != std::string_view::npos)
+        append_double_quoted(out, k);
+    else
+        append_scalar(out, k, 0);
+}
+
 class YamlEmitter {
 public:
     explicit YamlEmitter(std::string& out) : out_(out) {}
@@ -239,7 +248,7 @@ public:
         if (map.count == 0 && map.opens_on_new_line) newline();
         place(map.column);
         ++map.count;
-        append_scalar(out_, k, map.column + 2);
+        append_key(out_, k);
         out_ += ':';
     }
 

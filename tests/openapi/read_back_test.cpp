@@ -89,14 +89,10 @@ TEST(ReadBack, RandomTextsAsKeysAndValues) {
         " #", "---", "...", "null", "~", "true", "False", "12", "-7", "0.5", ".5", "1e3", "0x1F", "0o7",
         "0b1", ".inf", ".NaN", "0", "+", ".", "e", "_", "/"};
     std::mt19937 random(20261213);
-    auto random_text = [&](bool allow_line_feed) {
+    auto random_text = [&] {
         std::string text;
         const int count = static_cast<int>(random() % 7);
-        for (int i = 0; i < count; ++i) {
-            const std::string& piece = pieces[random() % pieces.size()];
-            if (!allow_line_feed && piece == "\n") continue;
-            text += piece;
-        }
+        for (int i = 0; i < count; ++i) text += pieces[random() % pieces.size()];
         return text;
     };
 
@@ -104,8 +100,8 @@ TEST(ReadBack, RandomTextsAsKeysAndValues) {
         JsonMap members;
         std::vector<std::pair<std::string, std::string>> expected;
         for (int i = 0; i < 8; ++i) {
-            std::string key = random_text(false) + "#" + std::to_string(i);  // keys differ
-            std::string value = random_text(true);
+            std::string key = random_text() + "#" + std::to_string(i);  // keys differ
+            std::string value = random_text();
             expected.emplace_back(key, value);
             members.insert_or_assign(key, JsonValue::array({value, JsonValue::object({{key, value}})}));
         }

@@ -217,3 +217,13 @@ TEST(YamlWriter, MappingInASequenceItemHoldsSequencesMappingsAndBlocks) {
               "      x\n"
               "      y\n");
 }
+
+// A key stands on its member's line: a key with a line feed cannot be a
+// literal block and is double-quoted.
+TEST(YamlWriter, KeyWithALineFeedStaysOnItsLine) {
+    JsonValue v = JsonValue::object({{"two\nlines", "v"}, {"ends\n", JsonValue::array({JsonValue::object({{"a\nb", 1}})})}});
+    EXPECT_EQ(to_yaml(v),
+              "\"ends\\n\":\n"
+              "- \"a\\nb\": 1\n"
+              "\"two\\nlines\": v\n");
+}
