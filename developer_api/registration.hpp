@@ -1,6 +1,6 @@
 // How an operation joins the document. An operation X provides
 //     static constexpr std::string_view path;      // such as "/health"
-//     static constexpr openapi::Method method;     // its slot in the path item
+//     static constexpr openapi::Method method;     // its slot: get, put, post or delete
 //     static constexpr std::string_view tag;       // its one tag
 //     static openapi::Operation operation();
 // and, when its builder itself refers to named schemas,
@@ -21,7 +21,8 @@ concept OperationSpec = requires {
     { X::method } -> std::convertible_to<openapi::Method>;
     { X::tag } -> std::convertible_to<std::string_view>;
     { X::operation() } -> std::same_as<openapi::Operation>;
-};
+} && (X::method == openapi::Method::Get || X::method == openapi::Method::Put ||
+      X::method == openapi::Method::Post || X::method == openapi::Method::Delete);
 
 // The operation with its tag appended to its tag list.
 template <OperationSpec X>

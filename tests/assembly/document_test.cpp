@@ -203,6 +203,16 @@ struct read_item_again {
     static openapi::Operation operation() { return operation_with_id("read_item_again"); }
 };
 
+// An operation is stored under get, put, post or delete only.
+struct patch_item {
+    static constexpr std::string_view path = "/items/{id}";
+    static constexpr openapi::Method method = openapi::Method::Patch;
+    static constexpr std::string_view tag = "Items";
+    static openapi::Operation operation() { return operation_with_id("patch_item"); }
+};
+static_assert(developer_api::OperationSpec<delete_item>);
+static_assert(!developer_api::OperationSpec<patch_item>);
+
 TEST(Registration, TagIsAppendedToTheOperation) {
     EXPECT_EQ(developer_api::tagged_operation<delete_item>().tags, std::vector<std::string>{"Items"});
     EXPECT_EQ(developer_api::tagged_operation<read_item>().tags, (std::vector<std::string>{"Own", "Items"}));
