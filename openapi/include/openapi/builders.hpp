@@ -137,8 +137,6 @@ inline ObjectBuilder boolean() { return ObjectBuilder(Type::Boolean); }
 inline ObjectBuilder null_type() { return ObjectBuilder(Type::Null); }
 // No "type" member: any JSON value.
 inline ObjectBuilder any_value() { return ObjectBuilder(std::monostate{}); }
-// A schema with an explicit type list, such as {String, Null}.
-inline ObjectBuilder typed(std::vector<Type> types) { return ObjectBuilder(std::move(types)); }
 
 inline ArrayBuilder array(Schema items) { return ArrayBuilder(std::move(items)); }
 inline OneOfBuilder one_of(std::vector<Schema> alternatives) { return OneOfBuilder(false, std::move(alternatives)); }

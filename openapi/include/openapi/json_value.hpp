@@ -59,17 +59,6 @@ public:
 
     const Storage& storage() const { return value_; }
 
-    bool is_null() const { return std::holds_alternative<std::nullptr_t>(value_); }
-    bool is_object() const { return std::holds_alternative<JsonMap>(value_); }
-    bool is_array() const { return std::holds_alternative<JsonArray>(value_); }
-    bool is_string() const { return std::holds_alternative<std::string>(value_); }
-
-    const JsonMap& as_object() const { return std::get<JsonMap>(value_); }
-    JsonMap& as_object() { return std::get<JsonMap>(value_); }
-    const JsonArray& as_array() const { return std::get<JsonArray>(value_); }
-    JsonArray& as_array() { return std::get<JsonArray>(value_); }
-    const std::string& as_string() const { return std::get<std::string>(value_); }
-
     // Inserts into an object value, an equal key replacing the value.
     void insert(std::string key, JsonValue value);
 
