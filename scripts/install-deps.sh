@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that the build and the tests need, when any is
-# missing (as root; otherwise it names them and stops).
+# Installs the Debian packages that building the generator needs and, with
+# --tests, those that the tests and benchmarks need too, when any is missing
+# (as root; otherwise it names them and stops).
 set -euo pipefail
-packages=(cmake g++ make libgtest-dev libbenchmark-dev libicu-dev libyaml-cpp-dev)
+packages=(cmake g++ make libicu-dev)
 if [ "${1:-}" = "--tests" ]; then
-  packages+=(nodejs npm)
+  packages+=(libgtest-dev libbenchmark-dev libyaml-cpp-dev nodejs npm)
 fi
 missing=()
 for p in "${packages[@]}"; do
