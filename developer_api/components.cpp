@@ -13,6 +13,9 @@
 #include "chat/streaming.hpp"
 #include "chat/tools.hpp"
 #include "common/request_error.hpp"
+#include "sprites/jobs.hpp"
+#include "sprites/requests.hpp"
+#include "sprites/sprite_operations.hpp"
 #include "system/health.hpp"
 
 namespace developer_api {
@@ -74,8 +77,11 @@ void register_schemas(SortedMap<Schema>& s) {
     //   VideoGenerateData, VideoJobData
     // game data: GameDataKeyValue, GameDataSetRequest, GameDataSuccess, GameDataQuotaError,
     //   GameDataBatchRequest, GameDataBatchResponse
-    // sprites: SpriteGenerateRequest, SpriteGenerateJobCreated, SpriteAnimateRequest,
-    //   SpriteAnimateJobAccepted, SpriteJobData
+    register_schema<SpriteGenerateRequest>(s);
+    register_schema<SpriteGenerateJobCreated>(s);
+    register_schema<SpriteAnimateRequest>(s);
+    register_schema<SpriteAnimateJobAccepted>(s);
+    register_schema<SpriteJobData>(s);
     // ElevenLabs format: ElevenLabsVoiceSettings, ElevenLabsVoice, VoicesResponse, ModelLanguage,
     //   ElevenLabsModel, UserSubscription, UserInfoResponse, SubscriptionResponse,
     //   ElevenLabsTtsRequest, ElevenLabsError, ElevenLabsErrorDetail
@@ -95,7 +101,9 @@ void register_responses(SortedMap<Response>& r) {
     // images and embeddings: ImageGenerateData, EmbeddingData, ImageEditData
     // video: VideoGenerateFromImageData, VideoGenerateData, VideoJobData
     // game data: GameDataKeyValue, GameDataSuccess, GameDataQuotaError, GameDataBatchResponse
-    // sprites: SpriteGenerateJobCreated, SpriteAnimateJobAccepted, SpriteJobData
+    register_response<SpriteGenerateJobCreated>(r);
+    register_response<SpriteAnimateJobAccepted>(r);
+    register_response<SpriteJobData>(r);
 }
 
 }  // namespace
@@ -122,7 +130,9 @@ void collect_operations_schemas(NamedSchemaList& list) {
     // game data: set_user_game_data, batch_user_game_data, set_global_game_data,
     //   batch_global_game_data
     // profiles: list_ai_profiles
-    // sprites: sprite_generate, sprite_animate, sprite_get_job
+    sprite_generate::collect_schemas(list);
+    sprite_animate::collect_schemas(list);
+    sprite_get_job::collect_schemas(list);
     // ElevenLabs format: eleven_get_voices_settings_default, eleven_get_user,
     //   eleven_get_user_subscription, eleven_get_models, eleven_get_voices,
     //   eleven_get_voice_by_id, eleven_get_voice_settings, eleven_text_to_speech,

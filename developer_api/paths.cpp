@@ -3,6 +3,7 @@
 #include "assembly.hpp"
 #include "chat/chat_completion.hpp"
 #include "registration.hpp"
+#include "sprites/sprite_operations.hpp"
 #include "system/health_operation.hpp"
 
 namespace developer_api {
@@ -23,7 +24,9 @@ openapi::Paths registered_paths() {
     //   delete_global_game_data, batch_global_game_data
     // profiles: list_ai_profiles
     // 3D models: model3d_generate_from_image, model3d_get_job
-    // sprites: sprite_generate, sprite_animate, sprite_get_job
+    register_path<sprite_generate>(paths);
+    register_path<sprite_animate>(paths);
+    register_path<sprite_get_job>(paths);
     // ElevenLabs format: eleven_get_voices_settings_default, eleven_get_user,
     //   eleven_get_user_subscription, eleven_get_models, eleven_get_voices,
     //   eleven_get_voice_by_id, eleven_get_voice_settings, eleven_text_to_speech,

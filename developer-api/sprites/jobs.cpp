@@ -1,0 +1,84 @@
+#include "sprites/jobs.hpp"
+
+#include <string>
+#include <utility>
+
+namespace developer_api {
+
+using namespace openapi;
+
+namespace {
+
+// Every job answer carries the same job id and status texts.
+constexpr const char* kJobIdDescription = "Job ID — poll GET /v1/sprite/job/{job_id} until status is \"completed\"";
+constexpr const char* kJobStatusDescription =
+    "Current job status: \"pending\", \"processing\", \"completed\", or \"failed\"";
+
+constexpr const char* kExampleJobId = "a1b2c3d4-e5f6-7890-abcd-ef1234567890";
+
+// A named response whose description is the object's own description, with
+// the object inline and its example.
+NamedResponse inline_response(std::string_view name, Schema schema, JsonValue example) {
+    std::string description = *schema.as<ObjectSchema>().description;
+    return {std::string(name),
+            openapi::response(std::move(description), "application/json", media(std::move(schema), std::move(example)))};
+}
+
+std::string example_download_address(std::string_view path) {
+    return std::string(kSpriteExampleStorageSite) + std::string(path) + "?token=" +
+           std::string(kSpriteExampleDownloadToken);
+}
+
+}  // namespace
+
+Schema SpriteGenerateJobCreated::schema() {
+    return object()
+        .required_property("job_id", string().description(kJobIdDescription))
+        .description("Sprite generation job created response");
+}
+
+NamedResponse SpriteGenerateJobCreated::response() {
+    return inline_response(schema_name, schema(), JsonValue::object({{"job_id", kExampleJobId}}));
+}
+
+Schema SpriteAnimateJobAccepted::schema() {
+    return object()
+        .required_property("job_id", string().description(kJobIdDescription))
+        .required_property("status", string().description(kJobStatusDescription))
+        .description("Sprite animation job accepted response (202)");
+}
+
+NamedResponse SpriteAnimateJobAccepted::response() {
+    return inline_response(schema_name, schema(), JsonValue::object({{"job_id", kExampleJobId}, {"status", "pending"}}));
+}
+
+Schema SpriteJobData::schema() {
+    return object()
+        .required_property("id", string().description("Unique job ID"))
+        .required_property("status", string().description(kJobStatusDescription))
+        .property("result", any_value().description(
+                                "Job result (only present when status is \"completed\"). Contains output asset URLs "
+                                "such as\n`spritesheet_url` (PNG spritesheet) and `gif_url` (animated GIF)."))
+        .property("error", any_value().description("Error details (only present when status is \"failed\")"))
+        .property("progress", any_value().description("Job progress info (may be present while processing)"))
+        .required_property("created_at", string().description("ISO 8601 timestamp of when the job was created"))
+        .property("started_at", string().nullable().description(
+                                    "ISO 8601 timestamp of when the job started (if started)"))
+        .property("finished_at", string().nullable().description(
+                                     "ISO 8601 timestamp of when the job finished (if finished)"))
+        .description("Sprite job status and result");
+}
+
+NamedResponse SpriteJobData::response() {
+    return inline_response(
+        schema_name, schema(),
+        JsonValue::object({{"id", kExampleJobId},
+                           {"status", "completed"},
+                           {"result", JsonValue::object({
+                                          {"spritesheet_url", example_download_address("/sprites/sheet.png")},
+                                          {"gif_url", example_download_address("/sprites/animation.gif")},
+                                      })},
+                           {"created_at", "2026-02-18T12:00:00Z"}}));
+}
+
+}  // namespace developer_api

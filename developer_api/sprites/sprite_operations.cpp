@@ -1,0 +1,102 @@
+#include "sprites/sprite_operations.hpp"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace developer_api {
+
+using namespace openapi;
+
+namespace {
+
+// The error statuses of the sprite operations carry a description and no body.
+Response unauthenticated() { return openapi::response("Unauthenticated"); }
+Response insufficient_credits() { return openapi::response("Insufficient credits"); }
+Response internal_error() { return openapi::response("Internal server error"); }
+
+// A success response whose JSON body refers to the named schema.
+Response json_success(std::string description, std::string_view component) {
+    return openapi::response(std::move(description), "application/json", media(ref(component)));
+}
+
+// A required JSON request body of the named type.
+RequestBody json_body(std::string_view component) { return request_body("application/json", media(ref(component))); }
+
+// A required parameter whose value is any string.
+Parameter required_string(std::string name, ParameterLocation in, std::string description) {
+    Parameter parameter;
+    parameter.name = std::move(name);
+    parameter.in = in;
+    parameter.description = std::move(description);
+    parameter.required = true;
+    parameter.schema = string();
+    return parameter;
+}
+
+}  // namespace
+
+Operation sprite_generate::operation() {
+    Operation op;
+    op.operationId = "sprite_generate";
+    op.summary = "Generate a sprite image";
+    op.description =
+        "Enqueues an async image generation job and tags it as a sprite asset.\n"
+        "Returns a `job_id` immediately — poll `GET /v1/sprite/job/{job_id}` until\n"
+        "`status` is `\"completed\"`, then use the returned asset URL to download the sprite image.\n"
+        "To animate the result into a spritesheet, pass the resulting `asset_id` to `POST /v1/sprite/animate`.";
+    op.requestBody = json_body(SpriteGenerateRequest::schema_name);
+    op.responses = {
+        {"200", json_success("Job created successfully", SpriteGenerateJobCreated::schema_name)},
+        {"401", unauthenticated()},
+        {"402", insufficient_credits()},
+        {"500", internal_error()},
+    };
+    return op;
+}
+
+Operation sprite_animate::operation() {
+    Operation op;
+    op.operationId = "sprite_animate";
+    op.summary = "Animate a sprite";
+    op.description =
+        "Enqueues an async sprite animation job that converts an existing image asset into\n"
+        "an animated spritesheet and GIF. Returns a `job_id` immediately — poll\n"
+        "`GET /v1/sprite/job/{job_id}` until `status` is `\"completed\"`.\n"
+        "\n"
+        "Requires an `Idempotency-Key` header (any unique string, e.g. a UUID).\n"
+        "Costs 100 joules per job.";
+    op.parameters = std::vector<Parameter>{required_string("Idempotency-Key", ParameterLocation::Header,
+                                                           "Unique key to prevent duplicate jobs (e.g. a UUID)")};
+    op.requestBody = json_body(SpriteAnimateRequest::schema_name);
+    op.responses = {
+        {"202", json_success("Job enqueued or idempotent existing job returned", SpriteAnimateJobAccepted::schema_name)},
+        {"400", openapi::response("Invalid request or missing Idempotency-Key")},
+        {"401", unauthenticated()},
+        {"402", insufficient_credits()},
+        {"409", openapi::response("Conflict — different job already exists for this idempotency key")},
+        {"500", internal_error()},
+    };
+    return op;
+}
+
+Operation sprite_get_job::operation() {
+    Operation op;
+    op.operationId = "sprite_get_job";
+    op.summary = "Get sprite job status";
+    op.description =
+        "Returns the current status of a sprite generation or animation job.\n"
+        "When `status` is `\"completed\"`, the response includes asset URLs for the spritesheet and GIF.";
+    op.parameters = std::vector<Parameter>{
+        required_string("job_id", ParameterLocation::Path,
+                        "The job ID returned by POST /v1/sprite/generate or POST /v1/sprite/animate")};
+    op.responses = {
+        {"200", json_success("Job status retrieved", SpriteJobData::schema_name)},
+        {"401", unauthenticated()},
+        {"404", openapi::response("Job not found")},
+        {"500", internal_error()},
+    };
+    return op;
+}
+
+}  // namespace developer_api
