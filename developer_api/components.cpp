@@ -4,7 +4,12 @@
 #include <string>
 #include <utility>
 
+#include "account/joules.hpp"
+#include "account/logs_operations.hpp"
+#include "account/profiles_operations.hpp"
 #include "assembly.hpp"
+#include "catalog/catalog_entries.hpp"
+#include "catalog/catalog_models.hpp"
 #include "chat/chat_completion.hpp"
 #include "chat/completion.hpp"
 #include "chat/messages.hpp"
@@ -13,6 +18,8 @@
 #include "chat/streaming.hpp"
 #include "chat/tools.hpp"
 #include "common/request_error.hpp"
+#include "logs/ingest_upload_response.hpp"
+#include "profiles/ai_profile_list_entry.hpp"
 #include "sprites/jobs.hpp"
 #include "sprites/requests.hpp"
 #include "sprites/sprite_operations.hpp"
@@ -43,7 +50,8 @@ void register_response(SortedMap<Response>& responses) {
 }
 
 void register_schemas(SortedMap<Schema>& s) {
-    // logs and profiles: IngestUploadResponse, AiProfileListEntry
+    register_schema<IngestUploadResponse>(s);
+    register_schema<AiProfileListEntry>(s);
     register_schema<Chunk>(s);
     register_schema<ChatCompletionRequest>(s);
     register_schema<Function>(s);
@@ -69,7 +77,11 @@ void register_schemas(SortedMap<Schema>& s) {
     register_schema<RequestError>(s);
     // speech and characters: CharacterMinecraftMeta, CharacterMeta, Character,
     //   StartSpeechToTextRequest, SetVolumeRequest, LanguageInfo, SetLanguageRequest
-    // account and catalogue: Joules, CatalogPrice, CatalogProvider, CatalogModel, CatalogModels
+    register_schema<Joules>(s);
+    register_schema<CatalogPrice>(s);
+    register_schema<CatalogProvider>(s);
+    register_schema<CatalogModel>(s);
+    register_schema<CatalogModels>(s);
     // images and embeddings: ImageGenerateRequest, ImageGenerateData, EmbeddingInput,
     //   EmbeddingEncodingFormat, EmbeddingModel, EmbeddingRequest, EmbeddingVector, EmbeddingItem,
     //   EmbeddingUsage, EmbeddingData, ImageEditRequest, ImageEditData
@@ -97,7 +109,9 @@ void register_responses(SortedMap<Response>& r) {
     register_response<RequestError>(r);
     register_response<EmptyResponse>(r);
     // speech and characters: Characters, StopSpeechToTextData, VolumeData, Languages, Language
-    // account and catalogue: Joules, CatalogModels, WebApiToken
+    register_response<Joules>(r);
+    register_response<CatalogModels>(r);
+    register_response<WebApiToken>(r);
     // images and embeddings: ImageGenerateData, EmbeddingData, ImageEditData
     // video: VideoGenerateFromImageData, VideoGenerateData, VideoJobData
     // game data: GameDataKeyValue, GameDataSuccess, GameDataQuotaError, GameDataBatchResponse
@@ -126,10 +140,10 @@ void collect_operations_schemas(NamedSchemaList& list) {
     // speech and characters: speaks, set_volume, start_speech_to_text, set_language
     // images and embeddings: image_generate, embeddings, image_edit
     // video: video_generate, video_generate_from_image
-    // logs: ingest_upload
+    ingest_upload::collect_schemas(list);
     // game data: set_user_game_data, batch_user_game_data, set_global_game_data,
     //   batch_global_game_data
-    // profiles: list_ai_profiles
+    list_ai_profiles::collect_schemas(list);
     sprite_generate::collect_schemas(list);
     sprite_animate::collect_schemas(list);
     sprite_get_job::collect_schemas(list);

@@ -1,5 +1,9 @@
 // The path registrations, in the order in which the document registers them.
 // Each area of the API adds the rows of its operations in their places below.
+#include "account/account_operations.hpp"
+#include "account/catalog_operations.hpp"
+#include "account/logs_operations.hpp"
+#include "account/profiles_operations.hpp"
 #include "assembly.hpp"
 #include "chat/chat_completion.hpp"
 #include "registration.hpp"
@@ -15,14 +19,16 @@ openapi::Paths registered_paths() {
     // speech and characters: list_voices, speaks, stop_speaking, set_volume, get_volume,
     //   selected_characters, start_speech_to_text, stop_speech_to_text, list_languages,
     //   get_language, set_language
-    // account: login_to_web, get_joules
+    register_path<login_to_web>(paths);
+    register_path<get_joules>(paths);
     // images and embeddings: image_generate, embeddings, image_edit
     // video: video_generate, video_generate_from_image, video_get_job
-    // catalogue and logs: list_catalog_models, ingest_upload
+    register_path<list_catalog_models>(paths);
+    register_path<ingest_upload>(paths);
     // game data: get_user_game_data, set_user_game_data, delete_user_game_data,
     //   batch_user_game_data, get_global_game_data, set_global_game_data,
     //   delete_global_game_data, batch_global_game_data
-    // profiles: list_ai_profiles
+    register_path<list_ai_profiles>(paths);
     // 3D models: model3d_generate_from_image, model3d_get_job
     register_path<sprite_generate>(paths);
     register_path<sprite_animate>(paths);

@@ -1,0 +1,176 @@
+// The five operations as their paths carry them (tag appended), and their
+// response sets, compared with JSON texts written from the described tables.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "account/account_operations.hpp"
+#include "account/catalog_operations.hpp"
+#include "account/expected_account_json.hpp"
+#include "account/logs_operations.hpp"
+#include "account/profiles_operations.hpp"
+#include "chat/json_text.hpp"
+#include "openapi/writers.hpp"
+#include "registration.hpp"
+
+namespace {
+
+using namespace developer_api;
+using chat_test::compact;
+
+static_assert(OperationSpec<login_to_web> && ResponseSet<login_to_web>);
+static_assert(OperationSpec<get_joules> && ResponseSet<get_joules>);
+static_assert(OperationSpec<list_catalog_models> && ResponseSet<list_catalog_models>);
+static_assert(OperationSpec<ingest_upload> && !ResponseSet<ingest_upload>);
+static_assert(OperationSpec<list_ai_profiles> && !ResponseSet<list_ai_profiles>);
+
+constexpr std::string_view kUnauthorized =
+    R"json("401": {"description": "The user must be authenticated in the Quorvex App."})json";
+constexpr std::string_view kInsufficientCredits =
+    R"json("402": {"description": "Insufficient credits to complete the request.",
+                   "content": {"application/json": {"schema": {"$ref": "#/components/schemas/RequestError"}}}})json";
+constexpr std::string_view kTooManyRequests =
+    R"json("429": {"description": "Too many requests have been made to the server."})json";
+constexpr std::string_view kInternalError = R"json("500": {"description": "Internal server error"})json";
+
+// An error status answered with the inline {"message"} object and an empty description.
+std::string request_error_status(std::string_view status) {
+    std::string text = "\"";
+    text += status;
+    text += R"json(": {"description": "", "content": {"application/json": {"schema": )json";
+    text += account_test::kRequestErrorObjectJson;
+    text += "}}}";
+    return text;
+}
+
+// A 200 with a description and an inline JSON body.
+std::string success_status(std::string_view description, std::string_view schema_json) {
+    std::string text = R"json("200": {"description": ")json";
+    text += description;
+    text += R"json(", "content": {"application/json": {"schema": )json";
+    text += schema_json;
+    text += "}}}";
+    return text;
+}
+
+// The statuses, joined in the order given (which is their text order).
+std::string responses_object(const std::vector<std::string>& statuses) {
+    std::string text = "{";
+    for (const std::string& status : statuses) {
+        if (text.size() > 1) text += ", ";
+        text += status;
+    }
+    text += "}";
+    return text;
+}
+
+std::string login_to_web_responses_json() {
+    return responses_object({success_status("", account_test::kWebApiTokenSchemaJson), std::string(kUnauthorized),
+                             std::string(kInsufficientCredits), request_error_status("404"),
+                             std::string(kTooManyRequests), std::string(kInternalError)});
+}
+
+std::string get_joules_responses_json() {
+    return responses_object({success_status("Joules response", account_test::kJoulesSchemaJson),
+                             std::string(kUnauthorized), std::string(kInsufficientCredits),
+                             std::string(kTooManyRequests), std::string(kInternalError)});
+}
+
+std::string list_catalog_models_responses_json() {
+    return responses_object({success_status("The Quorvex model catalogue.", account_test::kCatalogModelsSchemaJson),
+                             request_error_status("400"), std::string(kUnauthorized),
+                             std::string(kInsufficientCredits), std::string(kTooManyRequests),
+                             std::string(kInternalError), request_error_status("502")});
+}
+
+struct OperationCase {
+    std::string_view operation_id;
+    openapi::Operation (*tagged)();
+    openapi::Operation (*build)();
+    std::string expected_json;
+};
+
+template <OperationSpec X>
+OperationCase operation_case(std::string_view operation_id, std::string expected_json) {
+    return {operation_id, &tagged_operation<X>, &X::operation, std::move(expected_json)};
+}
+
+const std::vector<OperationCase>& operation_cases() {
+    static const std::vector<OperationCase> cases = {
+        operation_case<login_to_web>("login_to_web", R"json({"tags": ["System"],
+            "summary": "Login the user to game for web api access",
+            "description": "Returns the short-lived web API credentials for a game.",
+            "operationId": "login_to_web",
+            "parameters": [{"name": "game_client_id", "in": "path", "required": true, "schema": {"type": "string"}}],
+            "responses": )json" + login_to_web_responses_json() + "}"),
+        operation_case<get_joules>("get_joules", R"json({"tags": ["System"], "summary": "Get user joules",
+            "description": "Returns the user's current joule balance and patron tier information.\nJoules are converted from raw amounts (divided by 10,000).\nThe patron tier indicates the user's subscription level or empty string if not a patron.",
+            "operationId": "get_joules",
+            "responses": )json" + get_joules_responses_json() + "}"),
+        operation_case<list_catalog_models>("list_catalog_models", R"json({"tags": ["Catalog"],
+            "summary": "List the Quorvex model catalogue",
+            "description": "Every model a mod can suggest for a feature with the `quorvex-suggested-model`\nheader, which takes a model's `id` (for chat, a provider's `id` also picks the\nprovider). The free chat model is not listed: it can't be suggested.\nPrices are base prices, in Joules per each kind's unit.",
+            "operationId": "list_catalog_models",
+            "parameters": [{"name": "kind", "in": "query",
+                "description": "Only this kind: `llm` (chat), `image_gen`, `image_edit`, `tts` (voice),\n`embedding` or `video`. Every kind when absent.",
+                "required": false, "schema": {"type": ["string", "null"]}, "example": "llm"}],
+            "responses": )json" + list_catalog_models_responses_json() + "}"),
+        operation_case<ingest_upload>("ingest_upload", R"json({"tags": ["Debug"], "summary": "Upload debug log file",
+            "description": "Upload a log file for debugging purposes. Content is streamed directly.\nMax 2MB per file, text files only. Total storage: 20MB per user (50MB for game owners).",
+            "operationId": "ingest_upload",
+            "parameters": [
+              {"name": "name", "in": "query", "description": "The filename for the uploaded log file",
+               "required": true, "schema": {"type": "string"}},
+              {"name": "tags", "in": "query",
+               "description": "Comma-separated list of tags (e.g., \"debug,error,crash\"). Each tag is trimmed of whitespace.",
+               "required": false, "schema": {"type": "string"}},
+              {"name": "game_id", "in": "query", "description": "The game UUID this log belongs to",
+               "required": true, "schema": {"type": "string"}},
+              {"name": "description", "in": "query", "description": "Optional description of the log file",
+               "required": false, "schema": {"type": ["string", "null"]}}],
+            "requestBody": {"description": "Raw log file content",
+                            "content": {"text/plain": {"schema": {"type": "string"}}}, "required": true},
+            "responses": {
+              "200": {"description": "Upload successful",
+                      "content": {"application/json": {"schema": {"$ref": "#/components/schemas/IngestUploadResponse"}}}},
+              "400": {"description": "Invalid request or binary content detected"},
+              "403": {"description": "Upload limit exceeded"},
+              "413": {"description": "File too large"}}})json"),
+        operation_case<list_ai_profiles>("list_ai_profiles", R"json({"tags": ["Profiles"],
+            "summary": "List AI config profiles",
+            "description": "Returns all AI config profiles configured by the player. Each profile includes a\n`base_url` that can be used directly as the API base URL. To use a profile, set\nyour base URL to `http://127.0.0.1:<port>/<profile-name>/v1` (read the port from the `api.port` file).",
+            "operationId": "list_ai_profiles",
+            "responses": {
+              "200": {"description": "List of AI config profiles with base URLs",
+                      "content": {"application/json": {"schema": {"type": "array",
+                          "items": {"$ref": "#/components/schemas/AiProfileListEntry"}}}}}}})json"),
+    };
+    return cases;
+}
+
+TEST(AccountOperations, EachTaggedOperationIsWrittenExactly) {
+    for (const OperationCase& c : operation_cases()) {
+        SCOPED_TRACE(c.operation_id);
+        EXPECT_EQ(compact(openapi::to_json(c.tagged())), compact(c.expected_json));
+    }
+}
+
+// The builders set no tag of their own, and build equal operations on every call.
+TEST(AccountOperations, BuildersSetNoTagAndRepeatThemselves) {
+    for (const OperationCase& c : operation_cases()) {
+        SCOPED_TRACE(c.operation_id);
+        EXPECT_FALSE(c.build().tags.has_value());
+        EXPECT_TRUE(c.build() == c.build());
+    }
+}
+
+// The three operations with a response set take it whole as their responses.
+TEST(AccountResponseSets, OperationsCarryTheirSets) {
+    EXPECT_TRUE(login_to_web::operation().responses == login_to_web::responses());
+    EXPECT_TRUE(get_joules::operation().responses == get_joules::responses());
+    EXPECT_TRUE(list_catalog_models::operation().responses == list_catalog_models::responses());
+}
+
+}  // namespace
