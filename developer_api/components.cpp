@@ -13,6 +13,10 @@
 #include "chat/streaming.hpp"
 #include "chat/tools.hpp"
 #include "common/request_error.hpp"
+#include "game_data/batch.hpp"
+#include "game_data/game_data_operations.hpp"
+#include "game_data/quota_error.hpp"
+#include "game_data/values.hpp"
 #include "system/health.hpp"
 
 namespace developer_api {
@@ -72,8 +76,12 @@ void register_schemas(SortedMap<Schema>& s) {
     //   EmbeddingUsage, EmbeddingData, ImageEditRequest, ImageEditData
     // video: VideoGenerateFromImageRequest, VideoGenerateFromImageData, VideoGenerateRequest,
     //   VideoGenerateData, VideoJobData
-    // game data: GameDataKeyValue, GameDataSetRequest, GameDataSuccess, GameDataQuotaError,
-    //   GameDataBatchRequest, GameDataBatchResponse
+    register_schema<GameDataKeyValue>(s);
+    register_schema<GameDataSetRequest>(s);
+    register_schema<GameDataSuccess>(s);
+    register_schema<GameDataQuotaError>(s);
+    register_schema<GameDataBatchRequest>(s);
+    register_schema<GameDataBatchResponse>(s);
     // sprites: SpriteGenerateRequest, SpriteGenerateJobCreated, SpriteAnimateRequest,
     //   SpriteAnimateJobAccepted, SpriteJobData
     // ElevenLabs format: ElevenLabsVoiceSettings, ElevenLabsVoice, VoicesResponse, ModelLanguage,
@@ -94,7 +102,10 @@ void register_responses(SortedMap<Response>& r) {
     // account and catalogue: Joules, CatalogModels, WebApiToken
     // images and embeddings: ImageGenerateData, EmbeddingData, ImageEditData
     // video: VideoGenerateFromImageData, VideoGenerateData, VideoJobData
-    // game data: GameDataKeyValue, GameDataSuccess, GameDataQuotaError, GameDataBatchResponse
+    register_response<GameDataKeyValue>(r);
+    register_response<GameDataSuccess>(r);
+    register_response<GameDataQuotaError>(r);
+    register_response<GameDataBatchResponse>(r);
     // sprites: SpriteGenerateJobCreated, SpriteAnimateJobAccepted, SpriteJobData
 }
 
@@ -119,8 +130,10 @@ void collect_operations_schemas(NamedSchemaList& list) {
     // images and embeddings: image_generate, embeddings, image_edit
     // video: video_generate, video_generate_from_image
     // logs: ingest_upload
-    // game data: set_user_game_data, batch_user_game_data, set_global_game_data,
-    //   batch_global_game_data
+    set_user_game_data::collect_schemas(list);
+    batch_user_game_data::collect_schemas(list);
+    set_global_game_data::collect_schemas(list);
+    batch_global_game_data::collect_schemas(list);
     // profiles: list_ai_profiles
     // sprites: sprite_generate, sprite_animate, sprite_get_job
     // ElevenLabs format: eleven_get_voices_settings_default, eleven_get_user,

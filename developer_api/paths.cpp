@@ -2,6 +2,7 @@
 // Each area of the API adds the rows of its operations in their places below.
 #include "assembly.hpp"
 #include "chat/chat_completion.hpp"
+#include "game_data/game_data_operations.hpp"
 #include "registration.hpp"
 #include "system/health_operation.hpp"
 
@@ -18,9 +19,14 @@ openapi::Paths registered_paths() {
     // images and embeddings: image_generate, embeddings, image_edit
     // video: video_generate, video_generate_from_image, video_get_job
     // catalogue and logs: list_catalog_models, ingest_upload
-    // game data: get_user_game_data, set_user_game_data, delete_user_game_data,
-    //   batch_user_game_data, get_global_game_data, set_global_game_data,
-    //   delete_global_game_data, batch_global_game_data
+    register_path<get_user_game_data>(paths);
+    register_path<set_user_game_data>(paths);
+    register_path<delete_user_game_data>(paths);
+    register_path<batch_user_game_data>(paths);
+    register_path<get_global_game_data>(paths);
+    register_path<set_global_game_data>(paths);
+    register_path<delete_global_game_data>(paths);
+    register_path<batch_global_game_data>(paths);
     // profiles: list_ai_profiles
     // 3D models: model3d_generate_from_image, model3d_get_job
     // sprites: sprite_generate, sprite_animate, sprite_get_job
