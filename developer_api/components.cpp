@@ -18,6 +18,10 @@
 #include "chat/streaming.hpp"
 #include "chat/tools.hpp"
 #include "common/request_error.hpp"
+#include "game_data/batch.hpp"
+#include "game_data/game_data_operations.hpp"
+#include "game_data/quota_error.hpp"
+#include "game_data/values.hpp"
 #include "logs/ingest_upload_response.hpp"
 #include "profiles/ai_profile_list_entry.hpp"
 #include "sprites/jobs.hpp"
@@ -87,8 +91,12 @@ void register_schemas(SortedMap<Schema>& s) {
     //   EmbeddingUsage, EmbeddingData, ImageEditRequest, ImageEditData
     // video: VideoGenerateFromImageRequest, VideoGenerateFromImageData, VideoGenerateRequest,
     //   VideoGenerateData, VideoJobData
-    // game data: GameDataKeyValue, GameDataSetRequest, GameDataSuccess, GameDataQuotaError,
-    //   GameDataBatchRequest, GameDataBatchResponse
+    register_schema<GameDataKeyValue>(s);
+    register_schema<GameDataSetRequest>(s);
+    register_schema<GameDataSuccess>(s);
+    register_schema<GameDataQuotaError>(s);
+    register_schema<GameDataBatchRequest>(s);
+    register_schema<GameDataBatchResponse>(s);
     register_schema<SpriteGenerateRequest>(s);
     register_schema<SpriteGenerateJobCreated>(s);
     register_schema<SpriteAnimateRequest>(s);
@@ -114,7 +122,10 @@ void register_responses(SortedMap<Response>& r) {
     register_response<WebApiToken>(r);
     // images and embeddings: ImageGenerateData, EmbeddingData, ImageEditData
     // video: VideoGenerateFromImageData, VideoGenerateData, VideoJobData
-    // game data: GameDataKeyValue, GameDataSuccess, GameDataQuotaError, GameDataBatchResponse
+    register_response<GameDataKeyValue>(r);
+    register_response<GameDataSuccess>(r);
+    register_response<GameDataQuotaError>(r);
+    register_response<GameDataBatchResponse>(r);
     register_response<SpriteGenerateJobCreated>(r);
     register_response<SpriteAnimateJobAccepted>(r);
     register_response<SpriteJobData>(r);
@@ -141,8 +152,10 @@ void collect_operations_schemas(NamedSchemaList& list) {
     // images and embeddings: image_generate, embeddings, image_edit
     // video: video_generate, video_generate_from_image
     ingest_upload::collect_schemas(list);
-    // game data: set_user_game_data, batch_user_game_data, set_global_game_data,
-    //   batch_global_game_data
+    set_user_game_data::collect_schemas(list);
+    batch_user_game_data::collect_schemas(list);
+    set_global_game_data::collect_schemas(list);
+    batch_global_game_data::collect_schemas(list);
     list_ai_profiles::collect_schemas(list);
     sprite_generate::collect_schemas(list);
     sprite_animate::collect_schemas(list);

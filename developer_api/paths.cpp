@@ -6,6 +6,7 @@
 #include "account/profiles_operations.hpp"
 #include "assembly.hpp"
 #include "chat/chat_completion.hpp"
+#include "game_data/game_data_operations.hpp"
 #include "registration.hpp"
 #include "sprites/sprite_operations.hpp"
 #include "system/health_operation.hpp"
@@ -25,9 +26,14 @@ openapi::Paths registered_paths() {
     // video: video_generate, video_generate_from_image, video_get_job
     register_path<list_catalog_models>(paths);
     register_path<ingest_upload>(paths);
-    // game data: get_user_game_data, set_user_game_data, delete_user_game_data,
-    //   batch_user_game_data, get_global_game_data, set_global_game_data,
-    //   delete_global_game_data, batch_global_game_data
+    register_path<get_user_game_data>(paths);
+    register_path<set_user_game_data>(paths);
+    register_path<delete_user_game_data>(paths);
+    register_path<batch_user_game_data>(paths);
+    register_path<get_global_game_data>(paths);
+    register_path<set_global_game_data>(paths);
+    register_path<delete_global_game_data>(paths);
+    register_path<batch_global_game_data>(paths);
     register_path<list_ai_profiles>(paths);
     // 3D models: model3d_generate_from_image, model3d_get_job
     register_path<sprite_generate>(paths);

@@ -1,0 +1,175 @@
+#include "game_data/game_data_operations.hpp"
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game_data/response_sets.hpp"
+
+namespace developer_api {
+
+using namespace openapi;
+
+namespace {
+
+// A parameter whose schema holds the type "string" alone.
+Parameter string_parameter(std::string name, ParameterLocation in, std::string description, bool required) {
+    Parameter parameter;
+    parameter.name = std::move(name);
+    parameter.in = in;
+    parameter.description = std::move(description);
+    parameter.required = required;
+    parameter.schema = string();
+    return parameter;
+}
+
+// The game in the path; first parameter of every game data operation.
+Parameter game_id_parameter() {
+    return string_parameter("game_id", ParameterLocation::Path, "The game UUID", true);
+}
+
+enum class KeyParameter { none, read, remove };
+
+// The key of a get operation (required) or of a delete operation (optional:
+// without it every key goes).
+std::optional<Parameter> key_parameter(KeyParameter form) {
+    switch (form) {
+        case KeyParameter::read:
+            return string_parameter("key", ParameterLocation::Query, "The data key to retrieve", true);
+        case KeyParameter::remove:
+            return string_parameter("key", ParameterLocation::Query, "The data key to delete (omit to delete all)",
+                                    false);
+        case KeyParameter::none:
+            break;
+    }
+    return std::nullopt;
+}
+
+struct OperationTexts {
+    std::string_view id;
+    std::string_view summary;
+    std::string_view description;
+};
+
+// Every game data operation: its texts, `game_id` and the key parameter of
+// its kind, the request body of the named type if it takes one, and the
+// responses of its set.
+Operation game_data_operation(const OperationTexts& texts, KeyParameter key,
+                              std::optional<std::string_view> request_type, Responses responses) {
+    Operation result;
+    result.operationId = std::string(texts.id);
+    result.summary = std::string(texts.summary);
+    result.description = std::string(texts.description);
+    result.parameters = std::vector<Parameter>{game_id_parameter()};
+    if (std::optional<Parameter> key_param = key_parameter(key)) result.parameters->push_back(std::move(*key_param));
+    if (request_type) result.requestBody = request_body("application/json", media(ref(*request_type)));
+    result.responses = std::move(responses);
+    return result;
+}
+
+}  // namespace
+
+// The response sets.
+
+Responses get_user_game_data::responses() {
+    return game_data_response_set(GameDataKeyValue::response().response, {GameDataError::not_found});
+}
+
+Responses set_user_game_data::responses() {
+    return game_data_response_set(GameDataSuccess::response().response, {GameDataError::quota_exceeded});
+}
+
+Responses delete_user_game_data::responses() {
+    return game_data_response_set(GameDataSuccess::response().response, {GameDataError::not_found});
+}
+
+Responses batch_user_game_data::responses() {
+    return game_data_response_set(GameDataBatchResponse::response().response, {GameDataError::quota_exceeded});
+}
+
+Responses set_global_game_data::responses() {
+    return game_data_response_set(GameDataSuccess::response().response,
+                                  {GameDataError::forbidden, GameDataError::quota_exceeded});
+}
+
+Responses delete_global_game_data::responses() {
+    return game_data_response_set(GameDataSuccess::response().response,
+                                  {GameDataError::forbidden, GameDataError::not_found});
+}
+
+Responses batch_global_game_data::responses() {
+    return game_data_response_set(GameDataBatchResponse::response().response,
+                                  {GameDataError::forbidden, GameDataError::quota_exceeded});
+}
+
+// The operations.
+
+Operation get_user_game_data::operation() {
+    return game_data_operation(
+        {"get_user_game_data", "Get user-scoped game data",
+         "Retrieves a single key-value pair from the authenticated user's game data store."},
+        KeyParameter::read, std::nullopt, responses());
+}
+
+Operation set_user_game_data::operation() {
+    return game_data_operation(
+        {"set_user_game_data", "Set user-scoped game data",
+         "Stores a key-value pair in the authenticated user's game data store.\n"
+         "The key is provided in the request body along with the value.\n"
+         "If the key already exists, its value is replaced. Subject to a 4 MB quota per store."},
+        KeyParameter::none, GameDataSetRequest::schema_name, responses());
+}
+
+Operation delete_user_game_data::operation() {
+    return game_data_operation(
+        {"delete_user_game_data", "Delete user-scoped game data",
+         "Delete a single key (when the `key` query parameter is provided) or all keys\n"
+         "(when omitted) from the authenticated user's game data store."},
+        KeyParameter::remove, std::nullopt, responses());
+}
+
+Operation batch_user_game_data::operation() {
+    return game_data_operation(
+        {"batch_user_game_data", "Batch user-scoped game data operations",
+         "Performs get, set, and delete operations atomically on the authenticated user's\n"
+         "game data store. If any set would exceed the quota, the entire write portion is rejected."},
+        KeyParameter::none, GameDataBatchRequest::schema_name, responses());
+}
+
+Operation get_global_game_data::operation() {
+    return game_data_operation(
+        {"get_global_game_data", "Get global-scoped game data",
+         "Retrieves a single key-value pair from the game's global data store.\n"
+         "Any authenticated user can read global data."},
+        KeyParameter::read, std::nullopt, get_user_game_data::responses());
+}
+
+Operation set_global_game_data::operation() {
+    return game_data_operation(
+        {"set_global_game_data", "Set global-scoped game data",
+         "Stores a key-value pair in the game's global data store.\n"
+         "The key is provided in the request body along with the value.\n"
+         "Only the game creator is allowed to write global data. Subject to a 4 MB quota per store."},
+        KeyParameter::none, GameDataSetRequest::schema_name, responses());
+}
+
+Operation delete_global_game_data::operation() {
+    return game_data_operation(
+        {"delete_global_game_data", "Delete global-scoped game data",
+         "Delete a single key (when the `key` query parameter is provided) or all keys\n"
+         "(when omitted) from the game's global data store.\n"
+         "Only the game creator is allowed to delete global data."},
+        KeyParameter::remove, std::nullopt, responses());
+}
+
+Operation batch_global_game_data::operation() {
+    return game_data_operation(
+        {"batch_global_game_data", "Batch global-scoped game data operations",
+         "Performs get, set, and delete operations atomically on the game's global data store.\n"
+         "Only the game creator is allowed to write (set/delete) global data.\n"
+         "If any set would exceed the quota, the entire write portion is rejected."},
+        KeyParameter::none, GameDataBatchRequest::schema_name, responses());
+}
+
+}  // namespace developer_api

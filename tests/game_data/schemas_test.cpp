@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "chat/json_text.hpp"
+#include "game_data/batch.hpp"
+#include "game_data/expected_game_data_json.hpp"
+#include "game_data/quota_error.hpp"
+#include "game_data/values.hpp"
+#include "openapi/writers.hpp"
+
+namespace {
+
+using namespace developer_api;
+using chat_test::compact;
+using namespace game_data_test;
+
+static_assert(ResponseType<GameDataKeyValue>);
+static_assert(ResponseType<GameDataSuccess>);
+static_assert(ResponseType<GameDataQuotaError>);
+static_assert(ResponseType<GameDataBatchResponse>);
+
+struct SchemaCase {
+    std::string_view name;         // the component name
+    std::string_view schema_name;  // the type's own component name
+    openapi::Schema (*build)();
+    void (*collect)(NamedSchemaList&);
+    std::string_view expected_json;
+};
+
+template <SchemaProvider T>
+SchemaCase schema_case(std::string_view name, std::string_view expected_json) {
+    return {name, T::schema_name, &T::schema, &T::collect_schemas, expected_json};
+}
+
+const std::vector<SchemaCase>& schema_cases() {
+    static const std::vector<SchemaCase> cases = {
+        schema_case<GameDataKeyValue>("GameDataKeyValue", kKeyValueSchemaJson),
+        schema_case<GameDataSetRequest>("GameDataSetRequest", kSetRequestSchemaJson),
+        schema_case<GameDataSuccess>("GameDataSuccess", kSuccessSchemaJson),
+        schema_case<GameDataQuotaError>("GameDataQuotaError", kQuotaErrorSchemaJson),
+        schema_case<GameDataBatchRequest>("GameDataBatchRequest", kBatchRequestSchemaJson),
+        schema_case<GameDataBatchResponse>("GameDataBatchResponse", kBatchResponseSchemaJson),
+    };
+    return cases;
+}
+
+TEST(GameDataSchemas, EachComponentIsWrittenExactly) {
+    ASSERT_EQ(schema_cases().size(), 6u);
+    for (const SchemaCase& c : schema_cases()) {
+        SCOPED_TRACE(std::string(c.name));
+        EXPECT_EQ(c.schema_name, c.name);
+        EXPECT_EQ(compact(openapi::to_json(c.build())), compact(c.expected_json));
+        EXPECT_EQ(c.build(), c.build());
+    }
+}
+
+TEST(GameDataSchemas, NoTypeRefersToAnother) {
+    for (const SchemaCase& c : schema_cases()) {
+        SCOPED_TRACE(std::string(c.name));
+        NamedSchemaList list;
+        c.collect(list);
+        EXPECT_TRUE(list.empty());
+    }
+}
+
+// The members that the written text cannot tell from their absence: the
+// quota's byte counts carry no bounds and the key lists no item limits.
+TEST(GameDataSchemas, NoBoundsOnCountsOrLists) {
+    const openapi::Schema quota = GameDataQuotaError::schema();
+    for (const char* name : {"current_bytes", "limit_bytes"}) {
+        const auto& count = quota.as<openapi::ObjectSchema>().properties.at(name).as<openapi::ObjectSchema>();
+        EXPECT_FALSE(count.minimum || count.maximum || count.exclusiveMinimum || count.exclusiveMaximum) << name;
+    }
+    const openapi::Schema request = GameDataBatchRequest::schema();
+    for (const char* name : {"get", "delete"}) {
+        const auto& keys = request.as<openapi::ObjectSchema>().properties.at(name).as<openapi::ArraySchema>();
+        EXPECT_FALSE(keys.minItems || keys.maxItems || keys.uniqueItems) << name;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Named responses: each carries its object inline, as its component has it.
+
+struct ResponseCase {
+    std::string_view name;
+    NamedResponse (*build)();
+    openapi::Schema (*component)();
+    std::string expected_json;
+};
+
+template <class T>
+ResponseCase response_case(std::string_view name, std::string expected_json) {
+    return {name, &T::response, &T::schema, std::move(expected_json)};
+}
+
+TEST(GameDataNamedResponses, EachIsWrittenExactlyWithItsObjectInline) {
+    const std::vector<ResponseCase> cases = {
+        response_case<GameDataKeyValue>("GameDataKeyValue", key_value_response_json()),
+        response_case<GameDataSuccess>("GameDataSuccess", success_response_json()),
+        response_case<GameDataQuotaError>("GameDataQuotaError", quota_error_response_json()),
+        response_case<GameDataBatchResponse>("GameDataBatchResponse", batch_response_json()),
+    };
+    for (const ResponseCase& c : cases) {
+        SCOPED_TRACE(std::string(c.name));
+        const NamedResponse named = c.build();
+        EXPECT_EQ(named.name, c.name);
+        EXPECT_EQ(compact(openapi::to_json(named.response)), compact(c.expected_json));
+        ASSERT_EQ(named.response.content.size(), 1u);
+        const openapi::MediaType* json = named.response.content.find("application/json");
+        ASSERT_NE(json, nullptr);
+        EXPECT_EQ(*json->schema, c.component());
+        EXPECT_FALSE(json->example.has_value());
+        EXPECT_TRUE(json->examples.empty());
+        EXPECT_EQ(c.build().response, named.response);
+    }
+}
+
+}  // namespace
