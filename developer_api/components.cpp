@@ -14,6 +14,10 @@
 #include "chat/tools.hpp"
 #include "common/request_error.hpp"
 #include "system/health.hpp"
+#include "video/generate.hpp"
+#include "video/generate_from_image.hpp"
+#include "video/job.hpp"
+#include "video/video_operations.hpp"
 
 namespace developer_api {
 
@@ -70,8 +74,11 @@ void register_schemas(SortedMap<Schema>& s) {
     // images and embeddings: ImageGenerateRequest, ImageGenerateData, EmbeddingInput,
     //   EmbeddingEncodingFormat, EmbeddingModel, EmbeddingRequest, EmbeddingVector, EmbeddingItem,
     //   EmbeddingUsage, EmbeddingData, ImageEditRequest, ImageEditData
-    // video: VideoGenerateFromImageRequest, VideoGenerateFromImageData, VideoGenerateRequest,
-    //   VideoGenerateData, VideoJobData
+    register_schema<VideoGenerateFromImageRequest>(s);
+    register_schema<VideoGenerateFromImageData>(s);
+    register_schema<VideoGenerateRequest>(s);
+    register_schema<VideoGenerateData>(s);
+    register_schema<VideoJobData>(s);
     // game data: GameDataKeyValue, GameDataSetRequest, GameDataSuccess, GameDataQuotaError,
     //   GameDataBatchRequest, GameDataBatchResponse
     // sprites: SpriteGenerateRequest, SpriteGenerateJobCreated, SpriteAnimateRequest,
@@ -93,7 +100,9 @@ void register_responses(SortedMap<Response>& r) {
     // speech and characters: Characters, StopSpeechToTextData, VolumeData, Languages, Language
     // account and catalogue: Joules, CatalogModels, WebApiToken
     // images and embeddings: ImageGenerateData, EmbeddingData, ImageEditData
-    // video: VideoGenerateFromImageData, VideoGenerateData, VideoJobData
+    register_response<VideoGenerateFromImageData>(r);
+    register_response<VideoGenerateData>(r);
+    register_response<VideoJobData>(r);
     // game data: GameDataKeyValue, GameDataSuccess, GameDataQuotaError, GameDataBatchResponse
     // sprites: SpriteGenerateJobCreated, SpriteAnimateJobAccepted, SpriteJobData
 }
@@ -117,7 +126,8 @@ void collect_operations_schemas(NamedSchemaList& list) {
     chat_completion::collect_schemas(list);
     // speech and characters: speaks, set_volume, start_speech_to_text, set_language
     // images and embeddings: image_generate, embeddings, image_edit
-    // video: video_generate, video_generate_from_image
+    video_generate::collect_schemas(list);
+    video_generate_from_image::collect_schemas(list);
     // logs: ingest_upload
     // game data: set_user_game_data, batch_user_game_data, set_global_game_data,
     //   batch_global_game_data

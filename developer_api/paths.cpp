@@ -2,8 +2,10 @@
 // Each area of the API adds the rows of its operations in their places below.
 #include "assembly.hpp"
 #include "chat/chat_completion.hpp"
+#include "model3d/model3d_operations.hpp"
 #include "registration.hpp"
 #include "system/health_operation.hpp"
+#include "video/video_operations.hpp"
 
 namespace developer_api {
 
@@ -16,13 +18,16 @@ openapi::Paths registered_paths() {
     //   get_language, set_language
     // account: login_to_web, get_joules
     // images and embeddings: image_generate, embeddings, image_edit
-    // video: video_generate, video_generate_from_image, video_get_job
+    register_path<video_generate>(paths);
+    register_path<video_generate_from_image>(paths);
+    register_path<video_get_job>(paths);
     // catalogue and logs: list_catalog_models, ingest_upload
     // game data: get_user_game_data, set_user_game_data, delete_user_game_data,
     //   batch_user_game_data, get_global_game_data, set_global_game_data,
     //   delete_global_game_data, batch_global_game_data
     // profiles: list_ai_profiles
-    // 3D models: model3d_generate_from_image, model3d_get_job
+    register_path<model3d_generate_from_image>(paths);
+    register_path<model3d_get_job>(paths);
     // sprites: sprite_generate, sprite_animate, sprite_get_job
     // ElevenLabs format: eleven_get_voices_settings_default, eleven_get_user,
     //   eleven_get_user_subscription, eleven_get_models, eleven_get_voices,
