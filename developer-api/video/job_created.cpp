@@ -19,7 +19,8 @@ Schema schema(std::string_view description) {
 
 NamedResponse response(std::string_view name, std::string_view description) {
     const JsonValue example = JsonValue::object({{"job_id", JsonValue(video_examples::job_id)}});
-    return {std::string(name), openapi::response(std::string(description), "application/json", media(schema(description), example))};
+    return {std::string(name),
+            openapi::response(std::string(description), "application/json", media(schema(description), example))};
 }
 
 }  // namespace developer_api::video_job_created

@@ -2,8 +2,10 @@
 // whole expected JSON text.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "chat/json_text.hpp"
