@@ -28,6 +28,10 @@
 #include "sprites/requests.hpp"
 #include "sprites/sprite_operations.hpp"
 #include "system/health.hpp"
+#include "video/generate.hpp"
+#include "video/generate_from_image.hpp"
+#include "video/job.hpp"
+#include "video/video_operations.hpp"
 
 namespace developer_api {
 
@@ -89,8 +93,11 @@ void register_schemas(SortedMap<Schema>& s) {
     // images and embeddings: ImageGenerateRequest, ImageGenerateData, EmbeddingInput,
     //   EmbeddingEncodingFormat, EmbeddingModel, EmbeddingRequest, EmbeddingVector, EmbeddingItem,
     //   EmbeddingUsage, EmbeddingData, ImageEditRequest, ImageEditData
-    // video: VideoGenerateFromImageRequest, VideoGenerateFromImageData, VideoGenerateRequest,
-    //   VideoGenerateData, VideoJobData
+    register_schema<VideoGenerateFromImageRequest>(s);
+    register_schema<VideoGenerateFromImageData>(s);
+    register_schema<VideoGenerateRequest>(s);
+    register_schema<VideoGenerateData>(s);
+    register_schema<VideoJobData>(s);
     register_schema<GameDataKeyValue>(s);
     register_schema<GameDataSetRequest>(s);
     register_schema<GameDataSuccess>(s);
@@ -121,7 +128,9 @@ void register_responses(SortedMap<Response>& r) {
     register_response<CatalogModels>(r);
     register_response<WebApiToken>(r);
     // images and embeddings: ImageGenerateData, EmbeddingData, ImageEditData
-    // video: VideoGenerateFromImageData, VideoGenerateData, VideoJobData
+    register_response<VideoGenerateFromImageData>(r);
+    register_response<VideoGenerateData>(r);
+    register_response<VideoJobData>(r);
     register_response<GameDataKeyValue>(r);
     register_response<GameDataSuccess>(r);
     register_response<GameDataQuotaError>(r);
@@ -150,7 +159,8 @@ void collect_operations_schemas(NamedSchemaList& list) {
     chat_completion::collect_schemas(list);
     // speech and characters: speaks, set_volume, start_speech_to_text, set_language
     // images and embeddings: image_generate, embeddings, image_edit
-    // video: video_generate, video_generate_from_image
+    video_generate::collect_schemas(list);
+    video_generate_from_image::collect_schemas(list);
     ingest_upload::collect_schemas(list);
     set_user_game_data::collect_schemas(list);
     batch_user_game_data::collect_schemas(list);

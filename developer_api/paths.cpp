@@ -7,9 +7,11 @@
 #include "assembly.hpp"
 #include "chat/chat_completion.hpp"
 #include "game_data/game_data_operations.hpp"
+#include "model3d/model3d_operations.hpp"
 #include "registration.hpp"
 #include "sprites/sprite_operations.hpp"
 #include "system/health_operation.hpp"
+#include "video/video_operations.hpp"
 
 namespace developer_api {
 
@@ -23,7 +25,9 @@ openapi::Paths registered_paths() {
     register_path<login_to_web>(paths);
     register_path<get_joules>(paths);
     // images and embeddings: image_generate, embeddings, image_edit
-    // video: video_generate, video_generate_from_image, video_get_job
+    register_path<video_generate>(paths);
+    register_path<video_generate_from_image>(paths);
+    register_path<video_get_job>(paths);
     register_path<list_catalog_models>(paths);
     register_path<ingest_upload>(paths);
     register_path<get_user_game_data>(paths);
@@ -35,7 +39,8 @@ openapi::Paths registered_paths() {
     register_path<delete_global_game_data>(paths);
     register_path<batch_global_game_data>(paths);
     register_path<list_ai_profiles>(paths);
-    // 3D models: model3d_generate_from_image, model3d_get_job
+    register_path<model3d_generate_from_image>(paths);
+    register_path<model3d_get_job>(paths);
     register_path<sprite_generate>(paths);
     register_path<sprite_animate>(paths);
     register_path<sprite_get_job>(paths);

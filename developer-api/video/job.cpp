@@ -1,0 +1,47 @@
+#include "video/job.hpp"
+
+#include "common/request_error.hpp"
+#include "video/example_values.hpp"
+
+namespace developer_api {
+
+using namespace openapi;
+
+Schema VideoJobData::schema() {
+    return object()
+        .required_property("id", string().description("Unique job ID"))
+        .required_property("status", string().description(
+                                         "Current job status: \"pending\", \"processing\", \"completed\", or \"failed\""))
+        .property("prompt", string().nullable().description("The prompt used for generation"))
+        .property("aspect_ratio", string().nullable().description("Video aspect ratio used for generation"))
+        .property("video_url", string().nullable().description(
+                                   "Signed URL to download the video (only present when status is \"completed\")"))
+        .property("error_message", string().nullable().description(
+                                       "Error details (only present when status is \"failed\")"))
+        .required_property("created_at", string().description("ISO 8601 timestamp of when the job was created"))
+        .property("provider", string().nullable().description(
+                                  "Video model ID, e.g. \"fal-wan-3.0\" (absent for jobs created before September 2026)"))
+        .property("model_name", string().nullable().description("Video model name, e.g. \"Wan 3.0\""))
+        .property("resolution", string().nullable().description("Output resolution"))
+        .property("duration", integer().nullable().format("int32").description("Video length in seconds"))
+        .property("audio", boolean().nullable().description("Whether a soundtrack was generated"))
+        .property("thinking", boolean().nullable().description("Whether enhanced reasoning was enabled"))
+        .property("seed", integer().nullable().format("int32").description("The seed used (once completed) or requested"))
+        .property("cost_joules", number().nullable().format("double").description("Joules charged for this video"))
+        .description("Video generation job status and result");
+}
+
+NamedResponse VideoJobData::response() {
+    const JsonValue example = JsonValue::object({{"id", JsonValue(video_examples::job_id)},
+                                                 {"status", "completed"},
+                                                 {"prompt", "The cat slowly blinks and flicks its tail"},
+                                                 {"aspect_ratio", "16:9"},
+                                                 {"video_url", JsonValue(video_examples::signed_video_url)},
+                                                 {"created_at", "2026-02-18T12:00:00Z"}});
+    return {std::string(schema_name), openapi::response("Video generation job status and result", "application/json",
+                                                        media(schema(), example))};
+}
+
+Responses video_get_job_responses() { return response_set(VideoJobData::response().response, {"404"}); }
+
+}  // namespace developer_api

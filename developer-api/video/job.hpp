@@ -1,0 +1,23 @@
+// The status and result of one video job, as the job-status operation answers
+// it, and that operation's response set.
+#pragma once
+
+#include <string_view>
+
+#include "interfaces.hpp"
+
+namespace developer_api {
+
+struct VideoJobData {
+    static constexpr std::string_view schema_name = "VideoJobData";
+    static openapi::Schema schema();
+    static void collect_schemas(NamedSchemaList& list) { collect_no_schemas(list); }
+    // The schema inline, with the example of a finished job on the content.
+    static NamedResponse response();
+};
+
+// 200 the job status; 401, 402, 429 and 500 as in every response set; 404
+// with the RequestError body.
+openapi::Responses video_get_job_responses();
+
+}  // namespace developer_api

@@ -1,0 +1,65 @@
+#include "model3d/model3d_operations.hpp"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "openapi/builders.hpp"
+
+namespace developer_api {
+
+using namespace openapi;
+
+namespace {
+
+// A required parameter in the path, typed as a plain string.
+Parameter path_parameter(std::string name, std::string description) {
+    Parameter parameter;
+    parameter.name = std::move(name);
+    parameter.in = ParameterLocation::Path;
+    parameter.description = std::move(description);
+    parameter.required = true;
+    parameter.schema = string();
+    return parameter;
+}
+
+}  // namespace
+
+Operation model3d_generate_from_image::operation() {
+    Operation result;
+    RequestBody body = request_body("application/json", media(string()));
+    body.description = "JSON with base64-encoded image and optional provider";
+    result.requestBody = std::move(body);
+    result.responses = {
+        {"200", response("Job created successfully")},
+        {"401", response("Unauthenticated")},
+        {"402", response("Insufficient credits")},
+        {"500", response("Internal server error")},
+    };
+    result.operationId = "model3d_generate_from_image";
+    result.summary = "Generate a 3D model from an image";
+    result.description =
+        "Creates an async image-to-3D model generation job.\n"
+        "Returns a `job_id` immediately — poll `GET /v1/model3d/job/{job_id}` until\n"
+        "`status` is `\"completed\"`, then use `glb_url` to download the GLB file.";
+    return result;
+}
+
+Operation model3d_get_job::operation() {
+    Operation result;
+    result.responses = {
+        {"200", response("Job status retrieved")},
+        {"401", response("Unauthenticated")},
+        {"404", response("Job not found")},
+        {"500", response("Internal server error")},
+    };
+    result.operationId = "model3d_get_job";
+    result.summary = "Get 3D model generation job status";
+    result.description =
+        "Returns the current status of a 3D model generation job.\n"
+        "When `status` is `\"completed\"`, the response includes `glb_url` with a signed download URL.";
+    result.parameters = std::vector<Parameter>{path_parameter("job_id", "The 3D model generation job ID returned by POST /v1/model3d/generate_from_image")};
+    return result;
+}
+
+}  // namespace developer_api

@@ -1,0 +1,99 @@
+#include "video/video_operations.hpp"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "video/job.hpp"
+
+namespace developer_api {
+
+using namespace openapi;
+
+namespace {
+
+// A required parameter in the path, typed as a plain string.
+Parameter path_parameter(std::string name, std::string description) {
+    Parameter parameter;
+    parameter.name = std::move(name);
+    parameter.in = ParameterLocation::Path;
+    parameter.description = std::move(description);
+    parameter.required = true;
+    parameter.schema = string();
+    return parameter;
+}
+
+}  // namespace
+
+Responses video_generate::responses() { return video_generate_responses(); }
+
+Operation video_generate::operation() {
+    Operation result;
+    result.requestBody = request_body("application/json", media(ref(VideoGenerateRequest::schema_name)));
+    result.responses = responses();
+    result.operationId = "video_generate";
+    result.summary = "Generate a video from a text prompt";
+    result.description =
+        "Creates an async text-to-video generation job.\n"
+        "Returns a `job_id` immediately — poll `GET /v1/video/job/{job_id}` until\n"
+        "`status` is `\"completed\"`, then use `video_url` to download the mp4.\n"
+        "\n"
+        "The video model is the one the player picked in the Quorvex App (Wan 3.0 by\n"
+        "default, or Wan 3.0 Prime), or the model of the AI profile in the URL. The\n"
+        "price is per generated second:\n"
+        "\n"
+        "| Model | 480p | 720p | 1080p |\n"
+        "|---|---|---|---|\n"
+        "| Wan 3.0 | 30 J/s | 60 J/s | 120 J/s |\n"
+        "| Wan 3.0 Prime | 40.8 J/s | 84 J/s | 168 J/s |\n"
+        "\n"
+        "Omitted parameters default to 5 seconds at 720p without audio (300 joules\n"
+        "with Wan 3.0). The response's `cost_joules` is the amount charged.";
+    return result;
+}
+
+Responses video_generate_from_image::responses() { return video_generate_from_image_responses(); }
+
+Operation video_generate_from_image::operation() {
+    Operation result;
+    result.requestBody = request_body("application/json", media(ref(VideoGenerateFromImageRequest::schema_name)));
+    result.responses = responses();
+    result.operationId = "video_generate_from_image";
+    result.summary = "Generate a video from an image and text prompt";
+    result.description =
+        "Creates an async image-to-video generation job; `end_image` optionally sets\n"
+        "the last frame. Returns a `job_id` immediately — poll\n"
+        "`GET /v1/video/job/{job_id}` until `status` is `\"completed\"`, then use\n"
+        "`video_url` to download the mp4.\n"
+        "\n"
+        "The video model is the one the player picked in the Quorvex App (Wan 3.0 by\n"
+        "default, or Wan 3.0 Prime), or the model of the AI profile in the URL. The\n"
+        "price is per generated second:\n"
+        "\n"
+        "| Model | 480p | 720p | 1080p |\n"
+        "|---|---|---|---|\n"
+        "| Wan 3.0 | 30 J/s | 60 J/s | 120 J/s |\n"
+        "| Wan 3.0 Prime | 40.8 J/s | 84 J/s | 168 J/s |\n"
+        "\n"
+        "Omitted parameters default to 5 seconds at 720p without audio (300 joules\n"
+        "with Wan 3.0). The response's `cost_joules` is the amount charged.";
+    return result;
+}
+
+Responses video_get_job::responses() { return video_get_job_responses(); }
+
+Operation video_get_job::operation() {
+    Operation result;
+    result.responses = responses();
+    result.operationId = "video_get_job";
+    result.summary = "Get video generation job status";
+    result.description =
+        "Returns the current status of a video generation job, with the model,\n"
+        "parameters and price it was generated with.\n"
+        "When `status` is `\"completed\"`, the response includes `video_url` with a signed download URL.";
+    result.parameters = std::vector<Parameter>{path_parameter(
+        "job_id", "The video generation job ID returned by POST /v1/video/generate or /v1/video/generate_from_image")};
+    return result;
+}
+
+}  // namespace developer_api
