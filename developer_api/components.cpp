@@ -14,6 +14,9 @@
 #include "chat/tools.hpp"
 #include "common/request_error.hpp"
 #include "system/health.hpp"
+#include "whisper/endpoints.hpp"
+#include "whisper/openai_types.hpp"
+#include "whisper/transcription_types.hpp"
 
 namespace developer_api {
 
@@ -79,8 +82,14 @@ void register_schemas(SortedMap<Schema>& s) {
     // ElevenLabs format: ElevenLabsVoiceSettings, ElevenLabsVoice, VoicesResponse, ModelLanguage,
     //   ElevenLabsModel, UserSubscription, UserInfoResponse, SubscriptionResponse,
     //   ElevenLabsTtsRequest, ElevenLabsError, ElevenLabsErrorDetail
-    // Whisper format: WhisperTranscriptionResponse, WhisperVerboseResponse, WhisperSegment,
-    //   WhisperWord, OpenAiModelList, OpenAiModel, OpenAiError, OpenAiErrorDetail
+    register_schema<WhisperTranscriptionResponse>(s);
+    register_schema<WhisperVerboseResponse>(s);
+    register_schema<WhisperSegment>(s);
+    register_schema<WhisperWord>(s);
+    register_schema<OpenAiModelList>(s);
+    register_schema<OpenAiModel>(s);
+    register_schema<OpenAiError>(s);
+    register_schema<OpenAiErrorDetail>(s);
 }
 
 void register_responses(SortedMap<Response>& r) {
@@ -127,8 +136,10 @@ void collect_operations_schemas(NamedSchemaList& list) {
     //   eleven_get_user_subscription, eleven_get_models, eleven_get_voices,
     //   eleven_get_voice_by_id, eleven_get_voice_settings, eleven_text_to_speech,
     //   eleven_text_to_speech_stream
-    // Whisper format: whisper_get_models, whisper_get_model_by_id, whisper_audio_translations,
-    //   whisper_audio_transcriptions
+    whisper_get_models::collect_schemas(list);
+    whisper_get_model_by_id::collect_schemas(list);
+    whisper_audio_translations::collect_schemas(list);
+    whisper_audio_transcriptions::collect_schemas(list);
 }
 
 }  // namespace developer_api

@@ -4,6 +4,7 @@
 #include "chat/chat_completion.hpp"
 #include "registration.hpp"
 #include "system/health_operation.hpp"
+#include "whisper/endpoints.hpp"
 
 namespace developer_api {
 
@@ -28,8 +29,10 @@ openapi::Paths registered_paths() {
     //   eleven_get_user_subscription, eleven_get_models, eleven_get_voices,
     //   eleven_get_voice_by_id, eleven_get_voice_settings, eleven_text_to_speech,
     //   eleven_text_to_speech_stream
-    // Whisper format: whisper_get_models, whisper_get_model_by_id,
-    //   whisper_audio_translations, whisper_audio_transcriptions
+    register_path<whisper_get_models>(paths);
+    register_path<whisper_get_model_by_id>(paths);
+    register_path<whisper_audio_translations>(paths);
+    register_path<whisper_audio_transcriptions>(paths);
     return paths;
 }
 
