@@ -13,6 +13,11 @@
 #include "chat/streaming.hpp"
 #include "chat/tools.hpp"
 #include "common/request_error.hpp"
+#include "eleven/model_account_types.hpp"
+#include "eleven/tts_endpoints.hpp"
+#include "eleven/tts_request_types.hpp"
+#include "eleven/voice_endpoints.hpp"
+#include "eleven/voice_types.hpp"
 #include "system/health.hpp"
 #include "whisper/endpoints.hpp"
 #include "whisper/openai_types.hpp"
@@ -79,9 +84,17 @@ void register_schemas(SortedMap<Schema>& s) {
     //   GameDataBatchRequest, GameDataBatchResponse
     // sprites: SpriteGenerateRequest, SpriteGenerateJobCreated, SpriteAnimateRequest,
     //   SpriteAnimateJobAccepted, SpriteJobData
-    // ElevenLabs format: ElevenLabsVoiceSettings, ElevenLabsVoice, VoicesResponse, ModelLanguage,
-    //   ElevenLabsModel, UserSubscription, UserInfoResponse, SubscriptionResponse,
-    //   ElevenLabsTtsRequest, ElevenLabsError, ElevenLabsErrorDetail
+    register_schema<ElevenLabsVoiceSettings>(s);
+    register_schema<ElevenLabsVoice>(s);
+    register_schema<VoicesResponse>(s);
+    register_schema<ModelLanguage>(s);
+    register_schema<ElevenLabsModel>(s);
+    register_schema<UserSubscription>(s);
+    register_schema<UserInfoResponse>(s);
+    register_schema<SubscriptionResponse>(s);
+    register_schema<ElevenLabsTtsRequest>(s);
+    register_schema<ElevenLabsError>(s);
+    register_schema<ElevenLabsErrorDetail>(s);
     register_schema<WhisperTranscriptionResponse>(s);
     register_schema<WhisperVerboseResponse>(s);
     register_schema<WhisperSegment>(s);
@@ -132,10 +145,15 @@ void collect_operations_schemas(NamedSchemaList& list) {
     //   batch_global_game_data
     // profiles: list_ai_profiles
     // sprites: sprite_generate, sprite_animate, sprite_get_job
-    // ElevenLabs format: eleven_get_voices_settings_default, eleven_get_user,
-    //   eleven_get_user_subscription, eleven_get_models, eleven_get_voices,
-    //   eleven_get_voice_by_id, eleven_get_voice_settings, eleven_text_to_speech,
-    //   eleven_text_to_speech_stream
+    eleven_get_voices_settings_default::collect_schemas(list);
+    eleven_get_user::collect_schemas(list);
+    eleven_get_user_subscription::collect_schemas(list);
+    eleven_get_models::collect_schemas(list);
+    eleven_get_voices::collect_schemas(list);
+    eleven_get_voice_by_id::collect_schemas(list);
+    eleven_get_voice_settings::collect_schemas(list);
+    eleven_text_to_speech::collect_schemas(list);
+    eleven_text_to_speech_stream::collect_schemas(list);
     whisper_get_models::collect_schemas(list);
     whisper_get_model_by_id::collect_schemas(list);
     whisper_audio_translations::collect_schemas(list);

@@ -2,6 +2,8 @@
 // Each area of the API adds the rows of its operations in their places below.
 #include "assembly.hpp"
 #include "chat/chat_completion.hpp"
+#include "eleven/tts_endpoints.hpp"
+#include "eleven/voice_endpoints.hpp"
 #include "registration.hpp"
 #include "system/health_operation.hpp"
 #include "whisper/endpoints.hpp"
@@ -25,10 +27,15 @@ openapi::Paths registered_paths() {
     // profiles: list_ai_profiles
     // 3D models: model3d_generate_from_image, model3d_get_job
     // sprites: sprite_generate, sprite_animate, sprite_get_job
-    // ElevenLabs format: eleven_get_voices_settings_default, eleven_get_user,
-    //   eleven_get_user_subscription, eleven_get_models, eleven_get_voices,
-    //   eleven_get_voice_by_id, eleven_get_voice_settings, eleven_text_to_speech,
-    //   eleven_text_to_speech_stream
+    register_path<eleven_get_voices_settings_default>(paths);
+    register_path<eleven_get_user>(paths);
+    register_path<eleven_get_user_subscription>(paths);
+    register_path<eleven_get_models>(paths);
+    register_path<eleven_get_voices>(paths);
+    register_path<eleven_get_voice_by_id>(paths);
+    register_path<eleven_get_voice_settings>(paths);
+    register_path<eleven_text_to_speech>(paths);
+    register_path<eleven_text_to_speech_stream>(paths);
     register_path<whisper_get_models>(paths);
     register_path<whisper_get_model_by_id>(paths);
     register_path<whisper_audio_translations>(paths);

@@ -113,9 +113,9 @@ TEST(Document, TwoRunsGiveTheSameText) {
 // schemas, 28 named responses and 13 tags.
 TEST(Document, Totals) {
     const openapi::Document document = build_document();
-    EXPECT_EQ(document.paths.items.size(), 6u);
-    EXPECT_EQ(operations_of(document).size(), 6u);
-    EXPECT_EQ(document.components->schemas.size(), 29u);
+    EXPECT_EQ(document.paths.items.size(), 15u);
+    EXPECT_EQ(operations_of(document).size(), 15u);
+    EXPECT_EQ(document.components->schemas.size(), 40u);
     EXPECT_EQ(document.components->responses.size(), 5u);
     EXPECT_EQ(document.tags->size(), 13u);
     EXPECT_EQ(document.servers->size(), 1u);
