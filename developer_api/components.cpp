@@ -18,6 +18,11 @@
 #include "chat/streaming.hpp"
 #include "chat/tools.hpp"
 #include "common/request_error.hpp"
+#include "eleven/model_account_types.hpp"
+#include "eleven/tts_endpoints.hpp"
+#include "eleven/tts_request_types.hpp"
+#include "eleven/voice_endpoints.hpp"
+#include "eleven/voice_types.hpp"
 #include "game_data/batch.hpp"
 #include "game_data/game_data_operations.hpp"
 #include "game_data/quota_error.hpp"
@@ -32,6 +37,9 @@
 #include "video/generate_from_image.hpp"
 #include "video/job.hpp"
 #include "video/video_operations.hpp"
+#include "whisper/endpoints.hpp"
+#include "whisper/openai_types.hpp"
+#include "whisper/transcription_types.hpp"
 
 namespace developer_api {
 
@@ -109,11 +117,25 @@ void register_schemas(SortedMap<Schema>& s) {
     register_schema<SpriteAnimateRequest>(s);
     register_schema<SpriteAnimateJobAccepted>(s);
     register_schema<SpriteJobData>(s);
-    // ElevenLabs format: ElevenLabsVoiceSettings, ElevenLabsVoice, VoicesResponse, ModelLanguage,
-    //   ElevenLabsModel, UserSubscription, UserInfoResponse, SubscriptionResponse,
-    //   ElevenLabsTtsRequest, ElevenLabsError, ElevenLabsErrorDetail
-    // Whisper format: WhisperTranscriptionResponse, WhisperVerboseResponse, WhisperSegment,
-    //   WhisperWord, OpenAiModelList, OpenAiModel, OpenAiError, OpenAiErrorDetail
+    register_schema<ElevenLabsVoiceSettings>(s);
+    register_schema<ElevenLabsVoice>(s);
+    register_schema<VoicesResponse>(s);
+    register_schema<ModelLanguage>(s);
+    register_schema<ElevenLabsModel>(s);
+    register_schema<UserSubscription>(s);
+    register_schema<UserInfoResponse>(s);
+    register_schema<SubscriptionResponse>(s);
+    register_schema<ElevenLabsTtsRequest>(s);
+    register_schema<ElevenLabsError>(s);
+    register_schema<ElevenLabsErrorDetail>(s);
+    register_schema<WhisperTranscriptionResponse>(s);
+    register_schema<WhisperVerboseResponse>(s);
+    register_schema<WhisperSegment>(s);
+    register_schema<WhisperWord>(s);
+    register_schema<OpenAiModelList>(s);
+    register_schema<OpenAiModel>(s);
+    register_schema<OpenAiError>(s);
+    register_schema<OpenAiErrorDetail>(s);
 }
 
 void register_responses(SortedMap<Response>& r) {
@@ -170,12 +192,19 @@ void collect_operations_schemas(NamedSchemaList& list) {
     sprite_generate::collect_schemas(list);
     sprite_animate::collect_schemas(list);
     sprite_get_job::collect_schemas(list);
-    // ElevenLabs format: eleven_get_voices_settings_default, eleven_get_user,
-    //   eleven_get_user_subscription, eleven_get_models, eleven_get_voices,
-    //   eleven_get_voice_by_id, eleven_get_voice_settings, eleven_text_to_speech,
-    //   eleven_text_to_speech_stream
-    // Whisper format: whisper_get_models, whisper_get_model_by_id, whisper_audio_translations,
-    //   whisper_audio_transcriptions
+    eleven_get_voices_settings_default::collect_schemas(list);
+    eleven_get_user::collect_schemas(list);
+    eleven_get_user_subscription::collect_schemas(list);
+    eleven_get_models::collect_schemas(list);
+    eleven_get_voices::collect_schemas(list);
+    eleven_get_voice_by_id::collect_schemas(list);
+    eleven_get_voice_settings::collect_schemas(list);
+    eleven_text_to_speech::collect_schemas(list);
+    eleven_text_to_speech_stream::collect_schemas(list);
+    whisper_get_models::collect_schemas(list);
+    whisper_get_model_by_id::collect_schemas(list);
+    whisper_audio_translations::collect_schemas(list);
+    whisper_audio_transcriptions::collect_schemas(list);
 }
 
 }  // namespace developer_api

@@ -6,12 +6,15 @@
 #include "account/profiles_operations.hpp"
 #include "assembly.hpp"
 #include "chat/chat_completion.hpp"
+#include "eleven/tts_endpoints.hpp"
+#include "eleven/voice_endpoints.hpp"
 #include "game_data/game_data_operations.hpp"
 #include "model3d/model3d_operations.hpp"
 #include "registration.hpp"
 #include "sprites/sprite_operations.hpp"
 #include "system/health_operation.hpp"
 #include "video/video_operations.hpp"
+#include "whisper/endpoints.hpp"
 
 namespace developer_api {
 
@@ -44,12 +47,19 @@ openapi::Paths registered_paths() {
     register_path<sprite_generate>(paths);
     register_path<sprite_animate>(paths);
     register_path<sprite_get_job>(paths);
-    // ElevenLabs format: eleven_get_voices_settings_default, eleven_get_user,
-    //   eleven_get_user_subscription, eleven_get_models, eleven_get_voices,
-    //   eleven_get_voice_by_id, eleven_get_voice_settings, eleven_text_to_speech,
-    //   eleven_text_to_speech_stream
-    // Whisper format: whisper_get_models, whisper_get_model_by_id,
-    //   whisper_audio_translations, whisper_audio_transcriptions
+    register_path<eleven_get_voices_settings_default>(paths);
+    register_path<eleven_get_user>(paths);
+    register_path<eleven_get_user_subscription>(paths);
+    register_path<eleven_get_models>(paths);
+    register_path<eleven_get_voices>(paths);
+    register_path<eleven_get_voice_by_id>(paths);
+    register_path<eleven_get_voice_settings>(paths);
+    register_path<eleven_text_to_speech>(paths);
+    register_path<eleven_text_to_speech_stream>(paths);
+    register_path<whisper_get_models>(paths);
+    register_path<whisper_get_model_by_id>(paths);
+    register_path<whisper_audio_translations>(paths);
+    register_path<whisper_audio_transcriptions>(paths);
     return paths;
 }
 

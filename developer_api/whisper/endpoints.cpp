@@ -1,0 +1,71 @@
+#include "whisper/endpoints.hpp"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace developer_api {
+
+using namespace openapi;
+
+namespace {
+
+// A response whose "application/json" body is the named component.
+Response json_response(std::string description, std::string_view component) {
+    return response(std::move(description), "application/json", media(ref(component)));
+}
+
+}  // namespace
+
+Operation whisper_get_models::operation() {
+    Operation op;
+    op.responses.insert_or_assign("200", json_response("List of available STT models", OpenAiModelList::schema_name));
+    op.operationId = "whisper_get_models";
+    return op;
+}
+
+Operation whisper_get_model_by_id::operation() {
+    Operation op;
+    op.responses.insert_or_assign("200", json_response("Model details", OpenAiModel::schema_name));
+    op.responses.insert_or_assign("404", json_response("Model not found", OpenAiError::schema_name));
+    op.operationId = "get_model_by_id";
+    Parameter model;
+    model.name = "model";
+    model.in = ParameterLocation::Path;
+    model.description = "The model ID to retrieve";
+    model.required = true;
+    model.schema = string();
+    op.parameters = std::vector<Parameter>{std::move(model)};
+    return op;
+}
+
+Operation whisper_audio_translations::operation() {
+    Operation op;
+    op.responses.insert_or_assign("501", json_response("Not supported", OpenAiError::schema_name));
+    op.operationId = "audio_translations";
+    return op;
+}
+
+Operation whisper_audio_transcriptions::operation() {
+    // The form's media type carries no schema, and the body does not say
+    // whether it is required.
+    RequestBody body;
+    body.description =
+        "Audio file with transcription parameters. Fields: file (required), model, language, response_format, "
+        "timestamp_granularities[]";
+    body.content.insert_or_assign("multipart/form-data", MediaType{});
+
+    Operation op;
+    op.requestBody = std::move(body);
+    op.responses.insert_or_assign(
+        "200", json_response("Transcription result (format depends on response_format parameter)",
+                             WhisperTranscriptionResponse::schema_name));
+    op.responses.insert_or_assign("400", json_response("Invalid request", OpenAiError::schema_name));
+    op.responses.insert_or_assign("402", json_response("Insufficient credits", OpenAiError::schema_name));
+    op.responses.insert_or_assign("413", json_response("File too large", OpenAiError::schema_name));
+    op.responses.insert_or_assign("500", json_response("Internal server error", OpenAiError::schema_name));
+    op.operationId = "audio_transcriptions";
+    return op;
+}
+
+}  // namespace developer_api
