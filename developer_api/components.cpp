@@ -13,6 +13,13 @@
 #include "chat/streaming.hpp"
 #include "chat/tools.hpp"
 #include "common/request_error.hpp"
+#include "embeddings/embeddings_operation.hpp"
+#include "embeddings/request.hpp"
+#include "embeddings/result.hpp"
+#include "images/image_edit.hpp"
+#include "images/image_edit_operation.hpp"
+#include "images/image_generate.hpp"
+#include "images/image_generate_operation.hpp"
 #include "system/health.hpp"
 
 namespace developer_api {
@@ -67,9 +74,18 @@ void register_schemas(SortedMap<Schema>& s) {
     // speech and characters: CharacterMinecraftMeta, CharacterMeta, Character,
     //   StartSpeechToTextRequest, SetVolumeRequest, LanguageInfo, SetLanguageRequest
     // account and catalogue: Joules, CatalogPrice, CatalogProvider, CatalogModel, CatalogModels
-    // images and embeddings: ImageGenerateRequest, ImageGenerateData, EmbeddingInput,
-    //   EmbeddingEncodingFormat, EmbeddingModel, EmbeddingRequest, EmbeddingVector, EmbeddingItem,
-    //   EmbeddingUsage, EmbeddingData, ImageEditRequest, ImageEditData
+    register_schema<ImageGenerateRequest>(s);
+    register_schema<ImageGenerateData>(s);
+    register_schema<EmbeddingInput>(s);
+    register_schema<EmbeddingEncodingFormat>(s);
+    register_schema<EmbeddingModel>(s);
+    register_schema<EmbeddingRequest>(s);
+    register_schema<EmbeddingVector>(s);
+    register_schema<EmbeddingItem>(s);
+    register_schema<EmbeddingUsage>(s);
+    register_schema<EmbeddingData>(s);
+    register_schema<ImageEditRequest>(s);
+    register_schema<ImageEditData>(s);
     // video: VideoGenerateFromImageRequest, VideoGenerateFromImageData, VideoGenerateRequest,
     //   VideoGenerateData, VideoJobData
     // game data: GameDataKeyValue, GameDataSetRequest, GameDataSuccess, GameDataQuotaError,
@@ -92,7 +108,9 @@ void register_responses(SortedMap<Response>& r) {
     register_response<EmptyResponse>(r);
     // speech and characters: Characters, StopSpeechToTextData, VolumeData, Languages, Language
     // account and catalogue: Joules, CatalogModels, WebApiToken
-    // images and embeddings: ImageGenerateData, EmbeddingData, ImageEditData
+    register_response<ImageGenerateData>(r);
+    register_response<EmbeddingData>(r);
+    register_response<ImageEditData>(r);
     // video: VideoGenerateFromImageData, VideoGenerateData, VideoJobData
     // game data: GameDataKeyValue, GameDataSuccess, GameDataQuotaError, GameDataBatchResponse
     // sprites: SpriteGenerateJobCreated, SpriteAnimateJobAccepted, SpriteJobData
@@ -116,7 +134,9 @@ void collect_operations_schemas(NamedSchemaList& list) {
     // named schemas themselves:
     chat_completion::collect_schemas(list);
     // speech and characters: speaks, set_volume, start_speech_to_text, set_language
-    // images and embeddings: image_generate, embeddings, image_edit
+    image_generate::collect_schemas(list);
+    embeddings::collect_schemas(list);
+    image_edit::collect_schemas(list);
     // video: video_generate, video_generate_from_image
     // logs: ingest_upload
     // game data: set_user_game_data, batch_user_game_data, set_global_game_data,

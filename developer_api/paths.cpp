@@ -2,6 +2,9 @@
 // Each area of the API adds the rows of its operations in their places below.
 #include "assembly.hpp"
 #include "chat/chat_completion.hpp"
+#include "embeddings/embeddings_operation.hpp"
+#include "images/image_edit_operation.hpp"
+#include "images/image_generate_operation.hpp"
 #include "registration.hpp"
 #include "system/health_operation.hpp"
 
@@ -15,7 +18,9 @@ openapi::Paths registered_paths() {
     //   selected_characters, start_speech_to_text, stop_speech_to_text, list_languages,
     //   get_language, set_language
     // account: login_to_web, get_joules
-    // images and embeddings: image_generate, embeddings, image_edit
+    register_path<image_generate>(paths);
+    register_path<embeddings>(paths);
+    register_path<image_edit>(paths);
     // video: video_generate, video_generate_from_image, video_get_job
     // catalogue and logs: list_catalog_models, ingest_upload
     // game data: get_user_game_data, set_user_game_data, delete_user_game_data,
