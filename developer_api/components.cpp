@@ -23,10 +23,17 @@
 #include "eleven/tts_request_types.hpp"
 #include "eleven/voice_endpoints.hpp"
 #include "eleven/voice_types.hpp"
+#include "embeddings/embeddings_operation.hpp"
+#include "embeddings/request.hpp"
+#include "embeddings/result.hpp"
 #include "game_data/batch.hpp"
 #include "game_data/game_data_operations.hpp"
 #include "game_data/quota_error.hpp"
 #include "game_data/values.hpp"
+#include "images/image_edit.hpp"
+#include "images/image_edit_operation.hpp"
+#include "images/image_generate.hpp"
+#include "images/image_generate_operation.hpp"
 #include "logs/ingest_upload_response.hpp"
 #include "profiles/ai_profile_list_entry.hpp"
 #include "sprites/jobs.hpp"
@@ -98,9 +105,18 @@ void register_schemas(SortedMap<Schema>& s) {
     register_schema<CatalogProvider>(s);
     register_schema<CatalogModel>(s);
     register_schema<CatalogModels>(s);
-    // images and embeddings: ImageGenerateRequest, ImageGenerateData, EmbeddingInput,
-    //   EmbeddingEncodingFormat, EmbeddingModel, EmbeddingRequest, EmbeddingVector, EmbeddingItem,
-    //   EmbeddingUsage, EmbeddingData, ImageEditRequest, ImageEditData
+    register_schema<ImageGenerateRequest>(s);
+    register_schema<ImageGenerateData>(s);
+    register_schema<EmbeddingInput>(s);
+    register_schema<EmbeddingEncodingFormat>(s);
+    register_schema<EmbeddingModel>(s);
+    register_schema<EmbeddingRequest>(s);
+    register_schema<EmbeddingVector>(s);
+    register_schema<EmbeddingItem>(s);
+    register_schema<EmbeddingUsage>(s);
+    register_schema<EmbeddingData>(s);
+    register_schema<ImageEditRequest>(s);
+    register_schema<ImageEditData>(s);
     register_schema<VideoGenerateFromImageRequest>(s);
     register_schema<VideoGenerateFromImageData>(s);
     register_schema<VideoGenerateRequest>(s);
@@ -149,7 +165,9 @@ void register_responses(SortedMap<Response>& r) {
     register_response<Joules>(r);
     register_response<CatalogModels>(r);
     register_response<WebApiToken>(r);
-    // images and embeddings: ImageGenerateData, EmbeddingData, ImageEditData
+    register_response<ImageGenerateData>(r);
+    register_response<EmbeddingData>(r);
+    register_response<ImageEditData>(r);
     register_response<VideoGenerateFromImageData>(r);
     register_response<VideoGenerateData>(r);
     register_response<VideoJobData>(r);
@@ -180,7 +198,9 @@ void collect_operations_schemas(NamedSchemaList& list) {
     // named schemas themselves:
     chat_completion::collect_schemas(list);
     // speech and characters: speaks, set_volume, start_speech_to_text, set_language
-    // images and embeddings: image_generate, embeddings, image_edit
+    image_generate::collect_schemas(list);
+    embeddings::collect_schemas(list);
+    image_edit::collect_schemas(list);
     video_generate::collect_schemas(list);
     video_generate_from_image::collect_schemas(list);
     ingest_upload::collect_schemas(list);

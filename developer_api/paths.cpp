@@ -8,7 +8,10 @@
 #include "chat/chat_completion.hpp"
 #include "eleven/tts_endpoints.hpp"
 #include "eleven/voice_endpoints.hpp"
+#include "embeddings/embeddings_operation.hpp"
 #include "game_data/game_data_operations.hpp"
+#include "images/image_edit_operation.hpp"
+#include "images/image_generate_operation.hpp"
 #include "model3d/model3d_operations.hpp"
 #include "registration.hpp"
 #include "sprites/sprite_operations.hpp"
@@ -27,7 +30,9 @@ openapi::Paths registered_paths() {
     //   get_language, set_language
     register_path<login_to_web>(paths);
     register_path<get_joules>(paths);
-    // images and embeddings: image_generate, embeddings, image_edit
+    register_path<image_generate>(paths);
+    register_path<embeddings>(paths);
+    register_path<image_edit>(paths);
     register_path<video_generate>(paths);
     register_path<video_generate_from_image>(paths);
     register_path<video_get_job>(paths);

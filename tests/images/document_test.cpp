@@ -1,0 +1,84 @@
+// The image and embeddings area as the assembled document carries it.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "document.hpp"
+#include "embeddings/embeddings_operation.hpp"
+#include "embeddings/request.hpp"
+#include "embeddings/result.hpp"
+#include "images/image_edit.hpp"
+#include "images/image_edit_operation.hpp"
+#include "images/image_generate.hpp"
+#include "images/image_generate_operation.hpp"
+#include "openapi/writers.hpp"
+#include "registration.hpp"
+
+namespace {
+
+using namespace developer_api;
+
+struct Registered {
+    std::string name;
+    openapi::Schema schema;
+};
+
+template <SchemaProvider... Ts>
+std::vector<Registered> schemas_of() {
+    return {Registered{std::string(Ts::schema_name), Ts::schema()}...};
+}
+
+template <OperationSpec X>
+void expect_registered(const openapi::Document& document) {
+    SCOPED_TRACE(std::string(X::path));
+    const auto found = document.paths.items.find(std::string(X::path));
+    ASSERT_NE(found, document.paths.items.end());
+    ASSERT_TRUE(found->second.post.has_value());
+    EXPECT_EQ(*found->second.post, tagged_operation<X>());
+}
+
+TEST(ImagesInTheDocument, OperationsSchemasAndResponsesStandUnderTheirNames) {
+    const openapi::Document document = build_document();
+    expect_registered<image_generate>(document);
+    expect_registered<image_edit>(document);
+    expect_registered<embeddings>(document);
+    EXPECT_EQ(document.paths.items.at("/embeddings").post->tags, std::vector<std::string>{"Embeddings"});
+
+    const std::vector<Registered> area_schemas =
+        schemas_of<ImageGenerateRequest, ImageGenerateData, EmbeddingInput, EmbeddingEncodingFormat, EmbeddingModel,
+                   EmbeddingRequest, EmbeddingVector, EmbeddingItem, EmbeddingUsage, EmbeddingData, ImageEditRequest,
+                   ImageEditData>();
+    for (const Registered& expected : area_schemas) {
+        SCOPED_TRACE(expected.name);
+        const auto found = document.components->schemas.find(expected.name);
+        ASSERT_NE(found, document.components->schemas.end());
+        EXPECT_EQ(found->second, expected.schema);
+    }
+
+    const auto& responses = document.components->responses;
+    EXPECT_EQ(responses.at("ImageGenerateData"), ImageGenerateData::response().response);
+    EXPECT_EQ(responses.at("ImageEditData"), ImageEditData::response().response);
+    EXPECT_EQ(responses.at("EmbeddingData"), EmbeddingData::response().response);
+}
+
+// The result components are documented, but only copies of them are used.
+TEST(ImagesInTheDocument, NothingRefersToTheResultComponents) {
+    std::string text;
+    openapi::write_json(build_document(), text);
+    for (const char* name : {"ImageGenerateData", "ImageEditData", "EmbeddingData"}) {
+        SCOPED_TRACE(name);
+        const std::string component = std::string("\"").append(name).append("\": {");
+        const std::string reference = std::string("\"#/components/schemas/").append(name).append("\"");
+        EXPECT_NE(text.find(component), std::string::npos);
+        EXPECT_EQ(text.find(reference), std::string::npos);
+    }
+}
+
+// The declared tags leave "Embeddings" out, although the operation carries it.
+TEST(ImagesInTheDocument, EmbeddingsTagIsNotDeclared) {
+    const openapi::Document document = build_document();
+    for (const openapi::Tag& tag : *document.tags) EXPECT_NE(tag.name, "Embeddings");
+}
+
+}  // namespace

@@ -1,0 +1,205 @@
+// The three operations of the image and embeddings area with their tags,
+// request bodies and response sets, and the three named responses.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "chat/json_text.hpp"
+#include "embeddings/embeddings_operation.hpp"
+#include "embeddings/request.hpp"
+#include "embeddings/result.hpp"
+#include "images/expected_images_json.hpp"
+#include "images/image_edit.hpp"
+#include "images/image_edit_operation.hpp"
+#include "images/image_generate.hpp"
+#include "images/image_generate_operation.hpp"
+#include "openapi/writers.hpp"
+#include "registration.hpp"
+
+namespace {
+
+using namespace developer_api;
+using chat_test::compact;
+using images_test::inline_response;
+
+static_assert(OperationSpec<image_generate> && OperationSpec<image_edit> && OperationSpec<embeddings>);
+static_assert(ResponseSet<image_generate> && ResponseSet<image_edit> && ResponseSet<embeddings>);
+static_assert(ResponseType<ImageGenerateData> && ResponseType<ImageEditData> && ResponseType<EmbeddingData>);
+
+// ---------------------------------------------------------------------------
+// Named responses
+
+struct NamedResponseCase {
+    std::string_view name;
+    NamedResponse (*build)();
+    std::string expected_json;
+};
+
+const std::vector<NamedResponseCase>& named_response_cases() {
+    static const std::vector<NamedResponseCase> cases = {
+        {"ImageGenerateData", &ImageGenerateData::response,
+         inline_response("Image generation success response", images_test::kImageGenerateDataObject)},
+        {"ImageEditData", &ImageEditData::response,
+         inline_response("Image edit success response", images_test::kImageEditDataObject)},
+        {"EmbeddingData", &EmbeddingData::response,
+         inline_response("Embedding success response (OpenAI-compatible list).", images_test::kEmbeddingDataObject)},
+    };
+    return cases;
+}
+
+TEST(ImagesNamedResponses, CarryTheResultObjectInlineWithoutExample) {
+    for (const NamedResponseCase& c : named_response_cases()) {
+        SCOPED_TRACE(std::string(c.name));
+        const NamedResponse named = c.build();
+        EXPECT_EQ(named.name, c.name);
+        EXPECT_EQ(compact(openapi::to_json(named.response)), compact(c.expected_json));
+        EXPECT_EQ(named.response, c.build().response);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Operations
+
+// The responses of a set: the success response, the four standard statuses
+// and the extra statuses, each with the inline error object.
+std::string responses_json(const std::string& success, std::vector<std::string_view> extra) {
+    std::vector<std::pair<std::string, std::string>> entries = {
+        {"200", success},
+        {"401", compact(images_test::kUnauthorized)},
+        {"402", compact(images_test::kInsufficientCredits)},
+        {"429", compact(images_test::kTooManyRequests)},
+        {"500", compact(images_test::kInternalError)},
+    };
+    for (std::string_view status : extra) entries.emplace_back(status, compact(images_test::kRequestErrorResponse));
+    std::sort(entries.begin(), entries.end());
+    std::string text = "{";
+    for (const auto& [status, response] : entries) text += "\"" + status + "\":" + response + ",";
+    text.back() = '}';
+    return text;
+}
+
+constexpr std::string_view kEmbeddingsDescription =
+    R"json("Generate vector embeddings for input text. OpenAI-compatible (`POST /v1/embeddings`).\n\n**Input** — `input` is a single string or an array of strings. The response returns one\nembedding per input; `data[i]` corresponds to `input[i]`, `index` is the 0-based input\nposition, and results are returned **in input order** (ordering is guaranteed).\n\n**Models** — set `model`, or omit it to use the model selected in the launcher:\n| model | native dimensions |\n|---|---|\n| `text-embedding-3-small` (default) | 1536 |\n| `text-embedding-3-large` | 3072 |\n\n**Reduced dimensions** — pass `dimensions` (1..the model's native size) to shorten the\noutput; the provider truncates and renormalizes the vector. Only text-embedding-3 models\nsupport this. Omit for the native size.\n\n**Output format** — `encoding_format: \"float\"` (default) returns a JSON number array;\n`\"base64\"` returns each vector as base64 of its little-endian f32 bytes (smaller and\nfaster to parse for large batches). Decode: base64 → bytes → little-endian f32 array.\n\n**Limits** — max **100 inputs** per request; max **8192 tokens** per input\n(text-embedding-3). Billed per input token.\n\n**Profiles** — prefix the URL with a profile name to use that profile's embedding model:\n`POST /<profile-name>/v1/embeddings`.")json";
+
+constexpr std::string_view kEmbeddingsExamples = R"json(
+{"1_single": {"value": {"dimensions": null, "encoding_format": null,
+                        "input": "The quick brown fox jumps over the lazy dog", "model": null}},
+ "2_batch": {"value": {"dimensions": null, "encoding_format": null,
+                       "input": ["first sentence", "second sentence", "third sentence"], "model": null}},
+ "3_model": {"value": {"dimensions": null, "encoding_format": null, "input": "text to embed",
+                       "model": "text-embedding-3-small"}},
+ "4_dimensions": {"value": {"dimensions": 1024, "encoding_format": null, "input": "text to embed",
+                            "model": "text-embedding-3-large"}},
+ "5_base64": {"value": {"dimensions": null, "encoding_format": "base64", "input": ["a", "b"], "model": null}}}
+)json";
+
+struct OperationCase {
+    std::string_view id;
+    openapi::Operation (*tagged)();
+    std::string expected_json;
+};
+
+const std::vector<OperationCase>& operation_cases() {
+    static const std::vector<OperationCase> cases = {
+        {"image_generate", &tagged_operation<image_generate>,
+         R"json({"tags": ["Image"], "summary": "Generate an image from a text prompt",
+          "description": "Generate an image using AI from a text prompt. The image is returned as a base64-encoded PNG.\nCosts 3 joules per generation.",
+          "operationId": "image_generate",
+          "requestBody": {"content": {"application/json": {"schema": {"$ref": "#/components/schemas/ImageGenerateRequest"}}},
+                          "required": true},
+          "responses": )json" +
+             responses_json(inline_response("Image generation success response",
+                                            images_test::kImageGenerateDataObject),
+                            {"403"}) +
+             "}"},
+        {"image_edit", &tagged_operation<image_edit>,
+         R"json({"tags": ["Image"], "summary": "Edit an image using AI",
+          "description": "Create an image from one or more source images based on a text prompt.\nWhen multiple images are provided, they can be combined or used together as context.\nCosts 10 joules per edit.",
+          "operationId": "image_edit",
+          "requestBody": {"content": {"application/json": {"schema": {"$ref": "#/components/schemas/ImageEditRequest"}}},
+                          "required": true},
+          "responses": )json" +
+             responses_json(inline_response("Image edit success response", images_test::kImageEditDataObject),
+                            {"400", "422"}) +
+             "}"},
+        {"embeddings", &tagged_operation<embeddings>,
+         R"json({"tags": ["Embeddings"], "summary": "Create embeddings", "description": )json" +
+             std::string(kEmbeddingsDescription) + R"json(, "operationId": "embeddings",
+          "requestBody": {"content": {"application/json": {
+                             "schema": {"$ref": "#/components/schemas/EmbeddingRequest"},
+                             "examples": )json" +
+             std::string(kEmbeddingsExamples) + R"json(}}, "required": true},
+          "responses": )json" +
+             responses_json(inline_response("Embedding success response (OpenAI-compatible list).",
+                                            images_test::kEmbeddingDataObject),
+                            {"400"}) +
+             "}"},
+    };
+    return cases;
+}
+
+TEST(ImagesOperations, TaggedOperationsAreWrittenExactly) {
+    for (const OperationCase& c : operation_cases()) {
+        SCOPED_TRACE(std::string(c.id));
+        EXPECT_EQ(compact(openapi::to_json(c.tagged())), compact(c.expected_json));
+    }
+}
+
+TEST(ImagesOperations, StatusesComeOutInTextOrder) {
+    auto statuses_of = [](const openapi::Responses& set) {
+        std::vector<std::string> statuses;
+        for (const auto& [status, response] : set) statuses.push_back(status);
+        return statuses;
+    };
+    EXPECT_EQ(statuses_of(image_generate::responses()),
+              (std::vector<std::string>{"200", "401", "402", "403", "429", "500"}));
+    EXPECT_EQ(statuses_of(image_edit::responses()),
+              (std::vector<std::string>{"200", "400", "401", "402", "422", "429", "500"}));
+    EXPECT_EQ(statuses_of(embeddings::responses()),
+              (std::vector<std::string>{"200", "400", "401", "402", "429", "500"}));
+}
+
+// The 200 entry is the named response, its name dropped; the extra statuses are equal.
+TEST(ImagesOperations, ResponseSetsEmbedTheNamedResponses) {
+    EXPECT_EQ(image_generate::responses().at("200"), ImageGenerateData::response().response);
+    EXPECT_EQ(image_edit::responses().at("200"), ImageEditData::response().response);
+    EXPECT_EQ(embeddings::responses().at("200"), EmbeddingData::response().response);
+    EXPECT_EQ(image_edit::responses().at("400"), image_edit::responses().at("422"));
+}
+
+TEST(ImagesOperations, BuildersSetNoTagAndBuildEqualOperations) {
+    EXPECT_FALSE(image_generate::operation().tags.has_value());
+    EXPECT_FALSE(image_edit::operation().tags.has_value());
+    EXPECT_FALSE(embeddings::operation().tags.has_value());
+    EXPECT_EQ(image_generate::operation(), image_generate::operation());
+    EXPECT_EQ(image_edit::operation(), image_edit::operation());
+    EXPECT_EQ(embeddings::operation(), embeddings::operation());
+}
+
+TEST(ImagesOperations, EmbeddingsDescriptionHasItsGivenLength) {
+    const std::string description = *embeddings::operation().description;
+    EXPECT_EQ(description.size(), 1283u);
+    EXPECT_EQ(std::count(description.begin(), description.end(), '\n'), 24);
+}
+
+TEST(ImagesOperations, EachRegistersAsPostOnItsOwnPath) {
+    openapi::Paths paths;
+    register_path<image_generate>(paths);
+    register_path<embeddings>(paths);
+    register_path<image_edit>(paths);
+    ASSERT_EQ(paths.items.size(), 3u);
+    for (const auto& [path, id] : std::vector<std::pair<std::string, std::string>>{
+             {"/image/generate", "image_generate"}, {"/image/edit", "image_edit"}, {"/embeddings", "embeddings"}}) {
+        SCOPED_TRACE(path);
+        const openapi::PathItem& item = paths.items.at(path);
+        ASSERT_TRUE(item.post.has_value());
+        EXPECT_EQ(item.post->operationId, id);
+        EXPECT_FALSE(item.get || item.put || item.delete_);
+    }
+}
+
+}  // namespace
