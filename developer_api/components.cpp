@@ -13,6 +13,15 @@
 #include "chat/streaming.hpp"
 #include "chat/tools.hpp"
 #include "common/request_error.hpp"
+#include "speech/characters.hpp"
+#include "speech/languages.hpp"
+#include "speech/speech_data.hpp"
+#include "speech/speech_request.hpp"
+#include "speech/speech_to_text.hpp"
+#include "speech/stt_operations.hpp"
+#include "speech/tts_operations.hpp"
+#include "speech/voices.hpp"
+#include "speech/volume.hpp"
 #include "system/health.hpp"
 
 namespace developer_api {
@@ -61,11 +70,21 @@ void register_schemas(SortedMap<Schema>& s) {
     register_schema<ImageUrl>(s);
     register_schema<Message>(s);
     register_schema<Role>(s);
-    // speech: Voice, VoiceGender, VoiceLanguage, AudioFormat, AdvancedVoice,
-    //   SingleTextToSpeechRequest, SingleTextToSpeechData
+    register_schema<Voice>(s);
+    register_schema<VoiceGender>(s);
+    register_schema<VoiceLanguage>(s);
+    register_schema<AudioFormat>(s);
+    register_schema<AdvancedVoice>(s);
+    register_schema<SingleTextToSpeechRequest>(s);
+    register_schema<SingleTextToSpeechData>(s);
     register_schema<RequestError>(s);
-    // speech and characters: CharacterMinecraftMeta, CharacterMeta, Character,
-    //   StartSpeechToTextRequest, SetVolumeRequest, LanguageInfo, SetLanguageRequest
+    register_schema<CharacterMinecraftMeta>(s);
+    register_schema<CharacterMeta>(s);
+    register_schema<Character>(s);
+    register_schema<StartSpeechToTextRequest>(s);
+    register_schema<SetVolumeRequest>(s);
+    register_schema<LanguageInfo>(s);
+    register_schema<SetLanguageRequest>(s);
     // account and catalogue: Joules, CatalogPrice, CatalogProvider, CatalogModel, CatalogModels
     // images and embeddings: ImageGenerateRequest, ImageGenerateData, EmbeddingInput,
     //   EmbeddingEncodingFormat, EmbeddingModel, EmbeddingRequest, EmbeddingVector, EmbeddingItem,
@@ -87,10 +106,15 @@ void register_responses(SortedMap<Response>& r) {
     register_response<Health>(r);
     register_response<ChatCompletion>(r);
     register_response<ChatCompletionSuccessResponse>(r);
-    // speech: ListVoices, SingleTextToSpeechData
+    register_response<ListVoices>(r);
+    register_response<SingleTextToSpeechData>(r);
     register_response<RequestError>(r);
     register_response<EmptyResponse>(r);
-    // speech and characters: Characters, StopSpeechToTextData, VolumeData, Languages, Language
+    register_response<Characters>(r);
+    register_response<StopSpeechToTextData>(r);
+    register_response<VolumeData>(r);
+    register_response<Languages>(r);
+    register_response<Language>(r);
     // account and catalogue: Joules, CatalogModels, WebApiToken
     // images and embeddings: ImageGenerateData, EmbeddingData, ImageEditData
     // video: VideoGenerateFromImageData, VideoGenerateData, VideoJobData
@@ -115,7 +139,10 @@ void collect_operations_schemas(NamedSchemaList& list) {
     // In path-registration order, only the operations whose builders refer to
     // named schemas themselves:
     chat_completion::collect_schemas(list);
-    // speech and characters: speaks, set_volume, start_speech_to_text, set_language
+    speaks::collect_schemas(list);
+    set_volume::collect_schemas(list);
+    start_speech_to_text::collect_schemas(list);
+    set_language::collect_schemas(list);
     // images and embeddings: image_generate, embeddings, image_edit
     // video: video_generate, video_generate_from_image
     // logs: ingest_upload

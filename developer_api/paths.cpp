@@ -3,6 +3,9 @@
 #include "assembly.hpp"
 #include "chat/chat_completion.hpp"
 #include "registration.hpp"
+#include "speech/character_operations.hpp"
+#include "speech/stt_operations.hpp"
+#include "speech/tts_operations.hpp"
 #include "system/health_operation.hpp"
 
 namespace developer_api {
@@ -11,9 +14,17 @@ openapi::Paths registered_paths() {
     openapi::Paths paths;
     register_path<health>(paths);
     register_path<chat_completion>(paths);
-    // speech and characters: list_voices, speaks, stop_speaking, set_volume, get_volume,
-    //   selected_characters, start_speech_to_text, stop_speech_to_text, list_languages,
-    //   get_language, set_language
+    register_path<list_voices>(paths);
+    register_path<speaks>(paths);
+    register_path<stop_speaking>(paths);
+    register_path<set_volume>(paths);
+    register_path<get_volume>(paths);
+    register_path<selected_characters>(paths);
+    register_path<start_speech_to_text>(paths);
+    register_path<stop_speech_to_text>(paths);
+    register_path<list_languages>(paths);
+    register_path<get_language>(paths);
+    register_path<set_language>(paths);
     // account: login_to_web, get_joules
     // images and embeddings: image_generate, embeddings, image_edit
     // video: video_generate, video_generate_from_image, video_get_job
