@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -47,7 +48,7 @@ struct Character {
     std::string short_name;
     std::string greeting;
     std::string description;
-    std::vector<std::string> voice_ids;
+    std::vector<std::string> voice_ids = {};
     std::optional<CharacterMeta> meta = std::nullopt;
 
     static constexpr std::string_view schema_name = "Character";
