@@ -36,6 +36,15 @@
 #include "images/image_generate_operation.hpp"
 #include "logs/ingest_upload_response.hpp"
 #include "profiles/ai_profile_list_entry.hpp"
+#include "speech/characters.hpp"
+#include "speech/languages.hpp"
+#include "speech/speech_data.hpp"
+#include "speech/speech_request.hpp"
+#include "speech/speech_to_text.hpp"
+#include "speech/stt_operations.hpp"
+#include "speech/tts_operations.hpp"
+#include "speech/voices.hpp"
+#include "speech/volume.hpp"
 #include "sprites/jobs.hpp"
 #include "sprites/requests.hpp"
 #include "sprites/sprite_operations.hpp"
@@ -95,11 +104,21 @@ void register_schemas(SortedMap<Schema>& s) {
     register_schema<ImageUrl>(s);
     register_schema<Message>(s);
     register_schema<Role>(s);
-    // speech: Voice, VoiceGender, VoiceLanguage, AudioFormat, AdvancedVoice,
-    //   SingleTextToSpeechRequest, SingleTextToSpeechData
+    register_schema<Voice>(s);
+    register_schema<VoiceGender>(s);
+    register_schema<VoiceLanguage>(s);
+    register_schema<AudioFormat>(s);
+    register_schema<AdvancedVoice>(s);
+    register_schema<SingleTextToSpeechRequest>(s);
+    register_schema<SingleTextToSpeechData>(s);
     register_schema<RequestError>(s);
-    // speech and characters: CharacterMinecraftMeta, CharacterMeta, Character,
-    //   StartSpeechToTextRequest, SetVolumeRequest, LanguageInfo, SetLanguageRequest
+    register_schema<CharacterMinecraftMeta>(s);
+    register_schema<CharacterMeta>(s);
+    register_schema<Character>(s);
+    register_schema<StartSpeechToTextRequest>(s);
+    register_schema<SetVolumeRequest>(s);
+    register_schema<LanguageInfo>(s);
+    register_schema<SetLanguageRequest>(s);
     register_schema<Joules>(s);
     register_schema<CatalogPrice>(s);
     register_schema<CatalogProvider>(s);
@@ -158,10 +177,15 @@ void register_responses(SortedMap<Response>& r) {
     register_response<Health>(r);
     register_response<ChatCompletion>(r);
     register_response<ChatCompletionSuccessResponse>(r);
-    // speech: ListVoices, SingleTextToSpeechData
+    register_response<ListVoices>(r);
+    register_response<SingleTextToSpeechData>(r);
     register_response<RequestError>(r);
     register_response<EmptyResponse>(r);
-    // speech and characters: Characters, StopSpeechToTextData, VolumeData, Languages, Language
+    register_response<Characters>(r);
+    register_response<StopSpeechToTextData>(r);
+    register_response<VolumeData>(r);
+    register_response<Languages>(r);
+    register_response<Language>(r);
     register_response<Joules>(r);
     register_response<CatalogModels>(r);
     register_response<WebApiToken>(r);
@@ -197,7 +221,10 @@ void collect_operations_schemas(NamedSchemaList& list) {
     // In path-registration order, only the operations whose builders refer to
     // named schemas themselves:
     chat_completion::collect_schemas(list);
-    // speech and characters: speaks, set_volume, start_speech_to_text, set_language
+    speaks::collect_schemas(list);
+    set_volume::collect_schemas(list);
+    start_speech_to_text::collect_schemas(list);
+    set_language::collect_schemas(list);
     image_generate::collect_schemas(list);
     embeddings::collect_schemas(list);
     image_edit::collect_schemas(list);

@@ -14,6 +14,9 @@
 #include "images/image_generate_operation.hpp"
 #include "model3d/model3d_operations.hpp"
 #include "registration.hpp"
+#include "speech/character_operations.hpp"
+#include "speech/stt_operations.hpp"
+#include "speech/tts_operations.hpp"
 #include "sprites/sprite_operations.hpp"
 #include "system/health_operation.hpp"
 #include "video/video_operations.hpp"
@@ -25,9 +28,17 @@ openapi::Paths registered_paths() {
     openapi::Paths paths;
     register_path<health>(paths);
     register_path<chat_completion>(paths);
-    // speech and characters: list_voices, speaks, stop_speaking, set_volume, get_volume,
-    //   selected_characters, start_speech_to_text, stop_speech_to_text, list_languages,
-    //   get_language, set_language
+    register_path<list_voices>(paths);
+    register_path<speaks>(paths);
+    register_path<stop_speaking>(paths);
+    register_path<set_volume>(paths);
+    register_path<get_volume>(paths);
+    register_path<selected_characters>(paths);
+    register_path<start_speech_to_text>(paths);
+    register_path<stop_speech_to_text>(paths);
+    register_path<list_languages>(paths);
+    register_path<get_language>(paths);
+    register_path<set_language>(paths);
     register_path<login_to_web>(paths);
     register_path<get_joules>(paths);
     register_path<image_generate>(paths);

@@ -113,10 +113,10 @@ TEST(Document, TwoRunsGiveTheSameText) {
 // schemas, 28 named responses and 13 tags.
 TEST(Document, Totals) {
     const openapi::Document document = build_document();
-    EXPECT_EQ(document.paths.items.size(), 35u);
-    EXPECT_EQ(operations_of(document).size(), 39u);
-    EXPECT_EQ(document.components->schemas.size(), 75u);
-    EXPECT_EQ(document.components->responses.size(), 21u);
+    EXPECT_EQ(document.paths.items.size(), 44u);
+    EXPECT_EQ(operations_of(document).size(), 50u);
+    EXPECT_EQ(document.components->schemas.size(), 89u);
+    EXPECT_EQ(document.components->responses.size(), 28u);
     EXPECT_EQ(document.tags->size(), 13u);
     EXPECT_EQ(document.servers->size(), 1u);
 }

@@ -1,0 +1,205 @@
+// The eleven operations of the speech and characters area as the document
+// writes them, tag included, each compared with its JSON text written out by
+// hand; and how they share their path items.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+#include "chat/json_text.hpp"
+#include "openapi/writers.hpp"
+#include "registration.hpp"
+#include "speech/character_operations.hpp"
+#include "speech/characters.hpp"
+#include "speech/expected_speech_json.hpp"
+#include "speech/speech_data.hpp"
+#include "speech/stt_operations.hpp"
+#include "speech/tts_operations.hpp"
+#include "speech/voices.hpp"
+
+namespace {
+
+using namespace developer_api;
+using chat_test::compact;
+
+static_assert(OperationSpec<list_voices> && OperationSpec<speaks> && OperationSpec<stop_speaking> &&
+              OperationSpec<set_volume> && OperationSpec<get_volume> && OperationSpec<selected_characters> &&
+              OperationSpec<start_speech_to_text> && OperationSpec<stop_speech_to_text> &&
+              OperationSpec<list_languages> && OperationSpec<get_language> && OperationSpec<set_language>);
+static_assert(ResponseSet<list_voices> && ResponseSet<speaks> && ResponseSet<stop_speaking> &&
+              ResponseSet<get_volume> && ResponseSet<selected_characters> && ResponseSet<start_speech_to_text> &&
+              ResponseSet<stop_speech_to_text> && ResponseSet<list_languages> && ResponseSet<get_language> &&
+              ResponseSet<set_language>);
+
+// A response set as written: the 200, the four standard statuses and each
+// extra status with the RequestError body inline, in the order of the texts.
+std::string response_set_json(std::string_view success, std::vector<std::string> extra_statuses = {}) {
+    std::map<std::string, std::string> statuses = {
+        {"200", std::string(success)},
+        {"401", std::string(speech_test::kUnauthorizedJson)},
+        {"402", std::string(speech_test::kInsufficientCreditsJson)},
+        {"429", std::string(speech_test::kTooManyRequestsJson)},
+        {"500", std::string(speech_test::kInternalErrorJson)},
+    };
+    for (const std::string& status : extra_statuses) statuses[status] = speech_test::kInlineRequestErrorJson;
+    std::string text = "{";
+    for (const auto& [status, response] : statuses) {
+        if (text.size() > 1) text += ", ";
+        text += "\"" + status + "\": " + response;
+    }
+    return text + "}";
+}
+
+std::string json_body(std::string_view component) {
+    return R"json({"content": {"application/json": {"schema": {"$ref": "#/components/schemas/)json" +
+           std::string(component) + R"json("}}}, "required": true})json";
+}
+
+struct OperationCase {
+    std::string_view operation_id;
+    openapi::Operation (*tagged)();
+    std::string expected_json;
+};
+
+const std::vector<OperationCase>& operation_cases() {
+    static const std::vector<OperationCase> cases = {
+        {"list_voices", &tagged_operation<list_voices>,
+         R"json({"tags": ["TTS"], "summary": "List available voices",
+                 "description": "Lists all available voices that can be used for Text to Speech.",
+                 "operationId": "list_voices", "responses": )json" +
+             response_set_json(speech_test::kListVoicesJson) + "}"},
+        {"speaks", &tagged_operation<speaks>,
+         R"json({"tags": ["TTS"], "summary": "Speak",
+                 "description": "Converts the provided text to speech using the voice IDs.\nIf multiple voices are specified the resulting audio will be a blend\nof the voices.\nIf the `play_in_app` flag is set to true, the audio will be played in the Quorvex app and\nnot returned in the response `data` field. Otherwise the audio will be returned as base64 encoded\nmp3 data.",
+                 "operationId": "speaks",
+                 "requestBody": {"description": "Text to speech request with voice configuration",
+                                 "content": {"application/json": {"schema": {"$ref": "#/components/schemas/SingleTextToSpeechRequest"}}},
+                                 "required": true},
+                 "responses": )json" +
+             response_set_json(speech_test::speech_data_response_json(), {"400", "404"}) + "}"},
+        {"stop_speaking", &tagged_operation<stop_speaking>,
+         R"json({"tags": ["TTS"], "summary": "Stop speaking",
+                 "description": "Stops the current text to speech playback in the Quorvex App.",
+                 "operationId": "stop_speaking", "responses": )json" +
+             response_set_json(speech_test::kEmptyResponseJson) + "}"},
+        {"set_volume", &tagged_operation<set_volume>,
+         R"json({"tags": ["TTS"], "summary": "Set volume",
+                 "description": "Sets the audio volume of the Quorvex App. Volume must be between 0 and 1 inclusive.",
+                 "operationId": "set_volume", "requestBody": )json" +
+             json_body("SetVolumeRequest") + R"json(, "responses": )json" +
+             response_set_json(speech_test::kEmptyResponseJson) + "}"},
+        {"get_volume", &tagged_operation<get_volume>,
+         R"json({"tags": ["TTS"], "summary": "Get volume",
+                 "description": "Gets the current audio volume of the Quorvex App.",
+                 "operationId": "get_volume", "responses": )json" +
+             response_set_json(speech_test::kVolumeDataJson) + "}"},
+        {"selected_characters", &tagged_operation<selected_characters>,
+         R"json({"tags": ["System"], "summary": "Get selected characters",
+                 "description": "Returns the list of selected characters that the user has chosen in the Quorvex App.",
+                 "operationId": "selected_characters", "responses": )json" +
+             response_set_json(speech_test::kCharactersJson, {"404"}) + "}"},
+        {"start_speech_to_text", &tagged_operation<start_speech_to_text>,
+         R"json({"tags": ["STT"], "summary": "Start speech to text",
+                 "description": "Starts the speech to text recognition. The app records the microphone and\nreturns the recognized text when the stop endpoint is called.\n\nThe call answers once the microphone is recording, so what is said after\nthe response is not lost. If recording cannot start, the answer has a\n`message` that says why.\n\nIf the stop endpoint is not called within the timeout, recording ends\nthere and the text is kept for one minute: a call to the stop endpoint in\nthat time returns it. Starting again discards a text that was never\ncollected.\n\nPass `keyterms` to favour names the recognition would otherwise miss.",
+                 "operationId": "start_speech_to_text", "requestBody": )json" +
+             json_body("StartSpeechToTextRequest") + R"json(, "responses": )json" +
+             response_set_json(speech_test::kEmptyResponseJson, {"409", "503"}) + "}"},
+        {"stop_speech_to_text", &tagged_operation<stop_speech_to_text>,
+         R"json({"tags": ["STT"], "summary": "Stop speech to text",
+                 "description": "Stops the speech to text recognition and returns the recognized text.\n\nThe text is punctuated and capitalised, and numbers are written as digits.\nRecording goes on for a quarter of a second after the call, so the end of\nthe last word is not cut off.\n\nThe usage is charged for the time recorded. If the recording could not be\ntranscribed, the answer has a `message` instead of a `text`, and nothing\nis charged.",
+                 "operationId": "stop_speech_to_text", "responses": )json" +
+             response_set_json(speech_test::kStopSpeechToTextDataJson, {"404", "503"}) + "}"},
+        {"list_languages", &tagged_operation<list_languages>,
+         R"json({"tags": ["STT"], "summary": "List available languages for speech to text",
+                 "description": "Returns a list of languages that can be used for speech to text recognition.",
+                 "operationId": "list_languages", "responses": )json" +
+             response_set_json(speech_test::kLanguagesJson) + "}"},
+        {"get_language", &tagged_operation<get_language>,
+         R"json({"tags": ["STT"], "summary": "Get current speech to text language",
+                 "description": "Returns the language currently set for speech to text recognition.",
+                 "operationId": "get_language", "responses": )json" +
+             response_set_json(speech_test::kLanguageJson) + "}"},
+        {"set_language", &tagged_operation<set_language>,
+         R"json({"tags": ["STT"], "summary": "Set speech to text language",
+                 "description": "Sets the language for speech to text recognition. Use the list_languages\nendpoint to get a list of available language codes.",
+                 "operationId": "set_language", "requestBody": )json" +
+             json_body("SetLanguageRequest") + R"json(, "responses": )json" +
+             response_set_json(speech_test::kEmptyResponseJson, {"400"}) + "}"},
+    };
+    return cases;
+}
+
+TEST(SpeechOperations, EachTaggedOperationIsWrittenExactly) {
+    ASSERT_EQ(operation_cases().size(), 11u);
+    for (const OperationCase& c : operation_cases()) {
+        SCOPED_TRACE(std::string(c.operation_id));
+        const openapi::Operation operation = c.tagged();
+        EXPECT_EQ(operation.operationId, c.operation_id);
+        EXPECT_EQ(compact(openapi::to_json(operation)), compact(c.expected_json));
+    }
+}
+
+// The builders set no tag of their own; the registration appends the one tag.
+TEST(SpeechOperations, BuildersSetNoTagAndBuildEqualOperations) {
+    for (auto build : {&list_voices::operation, &speaks::operation, &stop_speaking::operation, &set_volume::operation,
+                       &get_volume::operation, &selected_characters::operation, &start_speech_to_text::operation,
+                       &stop_speech_to_text::operation, &list_languages::operation, &get_language::operation,
+                       &set_language::operation}) {
+        const openapi::Operation operation = build();
+        SCOPED_TRACE(operation.operationId.value_or(""));
+        EXPECT_FALSE(operation.tags.has_value());
+        EXPECT_FALSE(operation.parameters.has_value());
+        EXPECT_EQ(operation, build());
+    }
+}
+
+TEST(SpeechOperations, DescriptionsHoldTheirExactLength) {
+    EXPECT_EQ(speaks::operation().description->size(), 339u);
+    EXPECT_EQ(start_speech_to_text::operation().description->size(), 599u);
+    EXPECT_EQ(stop_speech_to_text::operation().description->size(), 409u);
+    EXPECT_EQ(set_language::operation().description->size(), 124u);
+}
+
+TEST(SpeechOperations, SettingTheVolumeAnswersAsStoppingSpeech) {
+    EXPECT_EQ(set_volume::operation().responses, stop_speaking::responses());
+    EXPECT_EQ(stop_speaking::operation().responses, stop_speaking::responses());
+}
+
+// Each set embeds its named response as its 200, not a reference to it.
+TEST(SpeechOperations, SetsEmbedTheirNamedResponses) {
+    EXPECT_EQ(list_voices::responses().at("200"), ListVoices::response().response);
+    EXPECT_EQ(speaks::responses().at("200"), SingleTextToSpeechData::response().response);
+    EXPECT_EQ(get_volume::responses().at("200"), VolumeData::response().response);
+    EXPECT_EQ(selected_characters::responses().at("200"), Characters::response().response);
+    EXPECT_EQ(stop_speech_to_text::responses().at("200"), StopSpeechToTextData::response().response);
+    EXPECT_EQ(list_languages::responses().at("200"), Languages::response().response);
+    EXPECT_EQ(get_language::responses().at("200"), Language::response().response);
+}
+
+TEST(SpeechOperations, GetAndPostOnOnePathShareOnePathItem) {
+    openapi::Paths paths;
+    register_path<set_volume>(paths);
+    register_path<get_volume>(paths);
+    register_path<get_language>(paths);
+    register_path<set_language>(paths);
+    ASSERT_EQ(paths.items.size(), 2u);
+    for (const auto& [path, get_id, post_id] :
+         {std::tuple{"/tts/volume", "get_volume", "set_volume"}, std::tuple{"/stt/language", "get_language", "set_language"}}) {
+        SCOPED_TRACE(path);
+        const openapi::PathItem& item = paths.items.at(path);
+        ASSERT_TRUE(item.get && item.post);
+        EXPECT_EQ(item.get->operationId, get_id);
+        EXPECT_EQ(item.post->operationId, post_id);
+        EXPECT_FALSE(item.put || item.delete_);
+    }
+    // The path item writes get before post, whatever the registration order.
+    openapi::Document document;
+    document.paths = paths;
+    const std::string yaml_text = openapi::to_yaml(document);
+    EXPECT_LT(yaml_text.find("operationId: get_volume"), yaml_text.find("operationId: set_volume"));
+}
+
+}  // namespace
