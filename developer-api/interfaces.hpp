@@ -23,9 +23,14 @@
 
 namespace developer_api {
 
+// A component name and the builder of its schema. The schema is built only
+// where it is needed: a name already in the components holds an equal schema,
+// since every schema is built from constants.
 struct NamedSchema {
     std::string name;
-    openapi::Schema schema;
+    openapi::Schema (*build)();
+
+    openapi::Schema schema() const { return build(); }
 };
 
 // Collectors only append; the same name may stand several times.
@@ -63,7 +68,7 @@ inline void collect_no_schemas(NamedSchemaList&) {}
 
 template <SchemaProvider T>
 void append_schema(NamedSchemaList& list) {
-    list.push_back({std::string(T::schema_name), T::schema()});
+    list.push_back({std::string(T::schema_name), &T::schema});
 }
 
 // The collector of a schema type that refers to the types Ts, in the order in

@@ -24,9 +24,10 @@ openapi::Paths registered_paths();
 // the named responses, in the fixed registration order.
 openapi::Components registered_components();
 
-// Inserts the list's pairs in list order, an equal name replacing the schema
-// stored before.
-void merge_schemas(openapi::SortedMap<openapi::Schema>& schemas, NamedSchemaList& list);
+// Stores each pair's schema under its name, in list order; a name stored
+// already keeps its schema, which equals the pair's.
+void store_schema(openapi::SortedMap<openapi::Schema>& schemas, const NamedSchema& pair);
+void merge_schemas(openapi::SortedMap<openapi::Schema>& schemas, const NamedSchemaList& list);
 
 // The schema collectors of the operations whose builders refer to named
 // schemas themselves, run in registration order on one list.

@@ -65,14 +65,13 @@ using openapi::Response;
 using openapi::Schema;
 using openapi::SortedMap;
 
-// The schemas that T's collector gives, then T's own schema; an equal name
-// replaces the schema stored before.
+// The schemas that T's collector gives, then T's own schema.
 template <SchemaProvider T>
 void register_schema(SortedMap<Schema>& schemas) {
     NamedSchemaList list;
     T::collect_schemas(list);
     merge_schemas(schemas, list);
-    schemas.insert_or_assign(std::string(T::schema_name), T::schema());
+    store_schema(schemas, {std::string(T::schema_name), &T::schema});
 }
 
 template <ResponseType T>
@@ -206,8 +205,17 @@ void register_responses(SortedMap<Response>& r) {
 
 }  // namespace
 
-void merge_schemas(SortedMap<Schema>& schemas, NamedSchemaList& list) {
-    for (NamedSchema& pair : list) schemas.insert_or_assign(std::move(pair.name), std::move(pair.schema));
+// Every builder returns the same schema each time, so a name that is stored
+// already holds the schema that storing it again would give: only a new name
+// has its schema built.
+void store_schema(SortedMap<Schema>& schemas, const NamedSchema& pair) {
+    const auto at = schemas.lower_bound(pair.name);
+    if (at != schemas.end() && at->first == pair.name) return;
+    schemas.emplace_hint(at, std::string(pair.name), pair.schema());
+}
+
+void merge_schemas(SortedMap<Schema>& schemas, const NamedSchemaList& list) {
+    for (const NamedSchema& pair : list) store_schema(schemas, pair);
 }
 
 openapi::Components registered_components() {

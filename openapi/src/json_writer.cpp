@@ -1,5 +1,7 @@
 // Indented JSON: two spaces per level, one member or element per line,
 // ": " after keys, "{}" and "[]" for empty containers, no final line feed.
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "numbers.hpp"
@@ -89,11 +91,41 @@ private:
         out_ += bracket;
     }
 
+    static bool needs_escape(unsigned char c) { return c < 0x20 || c == '"' || c == '\\'; }
+
+    // Whether any of eight bytes is a control character, a quotation mark or a
+    // backslash (the usual test for a byte below a bound or equal to a value).
+    static bool word_needs_escape(std::uint64_t w) {
+        constexpr std::uint64_t ones = 0x0101010101010101ULL;
+        constexpr std::uint64_t high = 0x8080808080808080ULL;
+        const std::uint64_t quote = w ^ (ones * '"');
+        const std::uint64_t backslash = w ^ (ones * '\\');
+        return (((w - ones * 0x20) & ~w) | ((quote - ones) & ~quote) | ((backslash - ones) & ~backslash)) & high;
+    }
+
+    // Runs of characters that need no escape are appended whole; the scan
+    // skips eight bytes at a time while none of them needs one.
     void quoted(std::string_view s) {
         static constexpr char hex[] = "0123456789abcdef";
         out_ += '"';
-        for (char ch : s) {
-            const auto c = static_cast<unsigned char>(ch);
+        std::size_t run = 0;
+        std::size_t i = 0;
+        while (i < s.size()) {
+            if (i + 8 <= s.size()) {
+                std::uint64_t w;
+                std::memcpy(&w, s.data() + i, 8);
+                if (!word_needs_escape(w)) {
+                    i += 8;
+                    continue;
+                }
+            }
+            const auto c = static_cast<unsigned char>(s[i]);
+            if (!needs_escape(c)) {
+                ++i;
+                continue;
+            }
+            out_.append(s.data() + run, i - run);
+            run = ++i;
             switch (c) {
                 case '"': out_ += "\\\""; break;
                 case '\\': out_ += "\\\\"; break;
@@ -103,20 +135,17 @@ private:
                 case '\f': out_ += "\\f"; break;
                 case '\r': out_ += "\\r"; break;
                 default:
-                    if (c < 0x20) {
-                        out_ += "\\u00";
-                        out_ += hex[c >> 4];
-                        out_ += hex[c & 0xF];
-                    } else {
-                        out_ += ch;
-                    }
+                    out_ += "\\u00";
+                    out_ += hex[c >> 4];
+                    out_ += hex[c & 0xF];
             }
         }
+        out_.append(s.data() + run, s.size() - run);
         out_ += '"';
     }
 
     std::string& out_;
-    std::vector<bool> has_entries_;
+    std::vector<unsigned char> has_entries_;  // per open container: whether it has an entry yet
     bool after_key_ = false;
 };
 

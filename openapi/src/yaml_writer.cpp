@@ -366,6 +366,11 @@ std::string yaml_text(const T& value) {
 
 }  // namespace
 
+void write_yaml(const Document& document, std::string& out) {
+    YamlEmitter emitter(out);
+    detail::Walker<YamlEmitter>(emitter).value(document);
+}
+
 std::string to_yaml(const Document& document) { return yaml_text(document); }
 std::string to_yaml(const Schema& schema) { return yaml_text(schema); }
 std::string to_yaml(const Operation& operation) { return yaml_text(operation); }

@@ -52,7 +52,7 @@ TEST(AccountCollectors, AppendTheirPairsBehindWhatTheListHolds) {
     for (const CollectorCase& c : cases) {
         SCOPED_TRACE(c.owner);
         NamedSchemaList list;
-        list.push_back({"Earlier", openapi::string()});
+        list.push_back({"Earlier", [] { return openapi::Schema(openapi::string()); }});
         c.collect(list);
         ASSERT_EQ(list.size(), c.expected_names.size() + 1);
         EXPECT_EQ(list.front().name, "Earlier");
@@ -60,7 +60,7 @@ TEST(AccountCollectors, AppendTheirPairsBehindWhatTheListHolds) {
             const NamedSchema& pair = list[i + 1];
             EXPECT_EQ(pair.name, c.expected_names[i]) << i;
             // Each pair holds the full schema of its type, not a reference.
-            EXPECT_TRUE(pair.schema == schema_named(pair.name)) << pair.name;
+            EXPECT_TRUE(pair.schema() == schema_named(pair.name)) << pair.name;
         }
     }
 }

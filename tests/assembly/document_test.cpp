@@ -152,7 +152,7 @@ TEST(Document, OperationSchemasAreAlreadyRegistered) {
     for (const developer_api::NamedSchema& pair : list) {
         const auto found = registered.schemas.find(pair.name);
         ASSERT_NE(found, registered.schemas.end()) << pair.name;
-        EXPECT_TRUE(found->second == pair.schema) << pair.name;
+        EXPECT_TRUE(found->second == pair.schema()) << pair.name;
     }
     EXPECT_TRUE(build_document().components == registered);
 }

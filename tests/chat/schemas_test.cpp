@@ -272,7 +272,7 @@ TEST(ChatCollectors, AppendTheirPairsInDeclarationOrderThenRecurse) {
         for (const NamedSchema& pair : list) {
             SCOPED_TRACE(pair.name);
             ASSERT_TRUE(schema_by_name.contains(pair.name));
-            EXPECT_EQ(pair.schema, schema_by_name.at(pair.name));
+            EXPECT_EQ(pair.schema(), schema_by_name.at(pair.name));
         }
     }
 }

@@ -151,7 +151,7 @@ TEST(ElevenOperations, RegisterUnderTheirPathsAndMethods) {
 TEST(ElevenOperations, CollectorsAppendTheirTypesInOrder) {
     for (const OperationCase& c : operation_cases()) {
         SCOPED_TRACE(std::string(c.name));
-        NamedSchemaList list{{"Earlier", openapi::string()}};
+        NamedSchemaList list{{"Earlier", [] { return openapi::Schema(openapi::string()); }}};
         c.collect(list);
         EXPECT_EQ(compat_test::names_of(list), compat_test::after_earlier(c.collected));
     }

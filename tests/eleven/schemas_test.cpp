@@ -157,13 +157,13 @@ TEST(ElevenSchemas, EachComponentIsWrittenExactly) {
 TEST(ElevenSchemas, CollectorsAppendTheReferencedTypes) {
     for (const SchemaCase& c : schema_cases()) {
         SCOPED_TRACE(std::string(c.name));
-        NamedSchemaList list{{"Earlier", openapi::string()}};
+        NamedSchemaList list{{"Earlier", [] { return openapi::Schema(openapi::string()); }}};
         c.collect(list);
         EXPECT_EQ(compat_test::names_of(list), compat_test::after_earlier(c.collected));
         for (std::size_t i = 1; i < list.size(); ++i) {
             for (const SchemaCase& other : schema_cases()) {
                 if (other.name == list[i].name) {
-                    EXPECT_EQ(list[i].schema, other.build()) << list[i].name;
+                    EXPECT_EQ(list[i].schema(), other.build()) << list[i].name;
                 }
             }
         }

@@ -276,10 +276,10 @@ TEST(GameDataOperations, CollectorsAppendTheRequestBodyType) {
     for (const CollectorCase& c : cases) {
         SCOPED_TRACE(std::string(c.id));
         NamedSchemaList list;
-        list.push_back({"Earlier", openapi::string()});
+        list.push_back({"Earlier", [] { return openapi::Schema(openapi::string()); }});
         c.collect(list);
         ASSERT_EQ(names_of(list), (std::vector<std::string>{"Earlier", c.name}));
-        EXPECT_EQ(list.back().schema, c.schema());
+        EXPECT_EQ(list.back().schema(), c.schema());
     }
 }
 

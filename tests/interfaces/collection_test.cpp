@@ -54,7 +54,7 @@ TEST(Collection, TypeRuleAppendsAllOwnPairsFirst) {
     collect_referenced<Branch, Fork>(list);
     // Branch, Fork; then Branch's Leaf; then Fork's Leaf, Branch and Branch's Leaf.
     EXPECT_EQ(names_of(list), (Names{"Branch", "Fork", "Leaf", "Leaf", "Branch", "Leaf"}));
-    for (const auto& pair : list) EXPECT_TRUE(pair.schema == schema_named(pair.name)) << pair.name;
+    for (const auto& pair : list) EXPECT_TRUE(pair.schema() == schema_named(pair.name)) << pair.name;
 }
 
 TEST(Collection, OperationRuleRunsEachCollectorAtOnce) {
@@ -62,7 +62,7 @@ TEST(Collection, OperationRuleRunsEachCollectorAtOnce) {
     collect_operation_schemas<Branch, Fork>(list);
     // Branch and its Leaf; then Fork, its Leaf, its Branch and that Branch's Leaf.
     EXPECT_EQ(names_of(list), (Names{"Branch", "Leaf", "Fork", "Leaf", "Branch", "Leaf"}));
-    for (const auto& pair : list) EXPECT_TRUE(pair.schema == schema_named(pair.name)) << pair.name;
+    for (const auto& pair : list) EXPECT_TRUE(pair.schema() == schema_named(pair.name)) << pair.name;
 }
 
 TEST(Collection, EveryReferenceIsAnEntryDuplicatesIncluded) {

@@ -155,13 +155,13 @@ TEST(SpriteOperationCollectors, AppendTheRequestTypeThenTheSuccessType) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.owner));
         NamedSchemaList list;
-        list.push_back({"Earlier", openapi::string()});
+        list.push_back({"Earlier", [] { return openapi::Schema(openapi::string()); }});
         c.collect(list);
         ASSERT_EQ(list.size(), c.expected_names.size() + 1);
         EXPECT_EQ(list.front().name, "Earlier");  // appended after what the list held
         list.erase(list.begin());
         EXPECT_EQ(names_of(list), c.expected_names);
-        for (std::size_t i = 0; i < list.size(); ++i) EXPECT_EQ(list[i].schema, c.expected_builders[i]()) << i;
+        for (std::size_t i = 0; i < list.size(); ++i) EXPECT_EQ(list[i].schema(), c.expected_builders[i]()) << i;
     }
 }
 

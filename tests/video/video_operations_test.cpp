@@ -231,7 +231,7 @@ TEST(VideoCollectors, EachAppendsItsRequestTypeOnly) {
         c.collect(list);
         ASSERT_EQ(list.size(), 1u);
         EXPECT_EQ(list[0].name, c.name);
-        EXPECT_EQ(list[0].schema, c.schema());
+        EXPECT_EQ(list[0].schema(), c.schema());
     }
 }
 

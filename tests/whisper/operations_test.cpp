@@ -109,7 +109,7 @@ TEST(WhisperOperations, RegisterUnderTheirPathsAndMethods) {
 TEST(WhisperOperations, CollectorsAppendTheirTypesInResponseOrder) {
     for (const OperationCase& c : operation_cases()) {
         SCOPED_TRACE(std::string(c.name));
-        NamedSchemaList list{{"Earlier", openapi::string()}};
+        NamedSchemaList list{{"Earlier", [] { return openapi::Schema(openapi::string()); }}};
         c.collect(list);
         EXPECT_EQ(compat_test::names_of(list), compat_test::after_earlier(c.collected));
     }

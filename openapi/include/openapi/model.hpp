@@ -46,9 +46,10 @@ private:
     std::unique_ptr<T> ptr_;
 };
 
-// A map sorted by key, byte-wise; inserting a present key replaces the value in place.
+// A map sorted by key, byte-wise; inserting a present key replaces the value
+// in place. Keys can be looked up by string_view without making a string.
 template <class V>
-using SortedMap = std::map<std::string, V>;
+using SortedMap = std::map<std::string, V, std::less<>>;
 
 // A map that keeps its keys in the order of first insertion; inserting a
 // present key replaces the value in place.

@@ -12,6 +12,8 @@ namespace openapi {
 
 // Appends the document's indented JSON text to `out`; no final line feed.
 void write_json(const Document& document, std::string& out);
+// Appends the document's YAML text to `out`, ending with one line feed.
+void write_yaml(const Document& document, std::string& out);
 // The document's YAML text, ending with one line feed.
 std::string to_yaml(const Document& document);
 
