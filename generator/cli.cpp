@@ -108,10 +108,6 @@ std::string quoted_argument(std::string_view bytes) {
 
 namespace {
 
-// Room for the output text: the document's text in either form is about a
-// quarter of this, so there is margin for growth and the final line feed.
-constexpr std::size_t kTextCapacity = std::size_t{1} << 20;
-
 // The program name as a word that a shell reads back unchanged, so that the
 // backtrace hint can be pasted as it stands; a name that cannot stay on the
 // hint's one line (or is no valid text) gives the plain program name.
@@ -152,11 +148,9 @@ int generate(int argc, char** argv) {
     // 3. The document is built on every run, before the format is looked at.
     const openapi::Document document = developer_api::build_document();
 
-    // 4. The whole text is complete before anything is written out. Room for
-    // more than the whole text is set aside at once, so that the buffer is
-    // never copied while it grows; memory that is never written costs nothing.
+    // 4. The whole text is complete before anything is written out.
     std::string text;
-    text.reserve(kTextCapacity);
+    text.reserve(developer_api::kDocumentTextCapacity);
     if (format == "yaml")
         openapi::write_yaml(document, text);
     else

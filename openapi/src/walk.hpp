@@ -47,7 +47,7 @@ public:
     }
 
     void value(const Schema& s) {
-        std::visit([this](const auto& x) { schema(x); }, s.variant());
+        s.visit([this](const auto& x) { schema(x); });
     }
 
     void value(const Document& d) {

@@ -176,39 +176,34 @@ struct OneOfSchema {
     friend bool operator==(const OneOfSchema&, const OneOfSchema&) = default;
 };
 
-// A schema in one of its variants, or a Reference in its place. The variant
-// is held on the heap, so that schemas move cheaply through the builders and
-// maps however large the object form is.
+// A schema in one of its variants, or a Reference in its place. The form it
+// holds is kept on the heap in a block of its own size, so that schemas move
+// cheaply through the builders and maps, and a reference or an array does
+// not take the room of the large object form.
 class Schema {
 public:
-    using Variant = std::variant<ObjectSchema, ArraySchema, OneOfSchema, Reference>;
+    Schema(ObjectSchema s) : value_(Box<ObjectSchema>(std::move(s))) {}
+    Schema(ArraySchema s) : value_(Box<ArraySchema>(std::move(s))) {}
+    Schema(OneOfSchema s) : value_(Box<OneOfSchema>(std::move(s))) {}
+    Schema(Reference r) : value_(Box<Reference>(std::move(r))) {}
 
-    Schema(ObjectSchema s) : value_(std::make_unique<Variant>(std::move(s))) {}
-    Schema(ArraySchema s) : value_(std::make_unique<Variant>(std::move(s))) {}
-    Schema(OneOfSchema s) : value_(std::make_unique<Variant>(std::move(s))) {}
-    Schema(Reference r) : value_(std::make_unique<Variant>(std::move(r))) {}
-    Schema(const Schema& other) : value_(std::make_unique<Variant>(*other.value_)) {}
-    Schema(Schema&&) noexcept = default;
-    Schema& operator=(const Schema& other) {
-        if (this != &other) value_ = std::make_unique<Variant>(*other.value_);
-        return *this;
+    // Calls f with the form the schema holds.
+    template <class F>
+    decltype(auto) visit(F&& f) const {
+        return std::visit([&f](const auto& form) -> decltype(auto) { return f(*form); }, value_);
     }
-    Schema& operator=(Schema&&) noexcept = default;
-
-    const Variant& variant() const { return *value_; }
-    Variant& variant() { return *value_; }
 
     template <class T>
-    bool is() const { return std::holds_alternative<T>(*value_); }
+    bool is() const { return std::holds_alternative<Box<T>>(value_); }
     template <class T>
-    const T& as() const { return std::get<T>(*value_); }
+    const T& as() const { return *std::get<Box<T>>(value_); }
     template <class T>
-    T& as() { return std::get<T>(*value_); }
+    T& as() { return *std::get<Box<T>>(value_); }
 
-    friend bool operator==(const Schema& a, const Schema& b) { return *a.value_ == *b.value_; }
+    friend bool operator==(const Schema& a, const Schema& b) { return a.value_ == b.value_; }
 
 private:
-    std::unique_ptr<Variant> value_;
+    std::variant<Box<ObjectSchema>, Box<ArraySchema>, Box<OneOfSchema>, Box<Reference>> value_;
 };
 
 inline const std::string kSchemaRefPrefix = "#/components/schemas/";
