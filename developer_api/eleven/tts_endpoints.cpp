@@ -1,8 +1,8 @@
 #include "eleven/tts_endpoints.hpp"
 
-#include <string>
 #include <iterator>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 

@@ -173,6 +173,8 @@ TEST(ElevenSchemas, CollectorsAppendTheReferencedTypes) {
 // The minimum of total_count is a floating bound that the text writes as the
 // integer 0, in both forms.
 TEST(ElevenSchemas, TotalCountMinimumIsWrittenAsAnInteger) {
+    const std::string json = compact(openapi::to_json(VoicesResponse::schema()));
+    EXPECT_NE(json.find(R"("total_count":{"type":"integer","minimum":0})"), std::string::npos) << json;
     const std::string yaml = openapi::to_yaml(VoicesResponse::schema());
     EXPECT_NE(yaml.find("    minimum: 0\n"), std::string::npos) << yaml;
 }
