@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Checks the generated document with independent OpenAPI tools (installed by
 # `npm ci` from package-lock.json): Redocly's linter with the rules of
-# redocly.yaml on the JSON and the YAML form, then openapi-typescript, whose
-# TypeScript types must compile with `tsc --strict`. Before them, the YAML
-# text must read back with js-yaml as the same value as the JSON text. Any
-# finding fails the run.
+# redocly.yaml on the JSON and the YAML form, then openapi-typescript (with
+# scripts/openapi-typescript.redocly.yaml), whose TypeScript types must compile
+# with `tsc --strict`. Before them, the YAML text must read back with js-yaml
+# as the same value as the JSON text. Any finding fails the run.
+# The documents are written to build/openapi-checks/, made afresh on each run:
+# the lint findings accepted in .redocly.lint-ignore.yaml are recorded against
+# those two paths.
 # Usage: scripts/openapi-checks.sh [path of the built generator]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -15,13 +18,15 @@ for tool in redocly openapi-typescript tsc; do
 done
 export REDOCLY_TELEMETRY=off REDOCLY_SUPPRESS_UPDATE_NOTICE=true
 
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+work=build/openapi-checks
+rm -rf "$work"
+mkdir -p "$work"
 "$generator" json "$work/openapi.json" >/dev/null
 "$generator" yaml "$work/openapi.yaml" >/dev/null
 
 node scripts/yaml-read-back.mjs "$work/openapi.json" "$work/openapi.yaml"
 "$bin/redocly" lint --config redocly.yaml "$work/openapi.json" "$work/openapi.yaml"
-"$bin/openapi-typescript" "$work/openapi.json" --output "$work/openapi.d.ts"
+"$bin/openapi-typescript" "$work/openapi.json" --redocly scripts/openapi-typescript.redocly.yaml \
+  --output "$work/openapi.d.ts"
 "$bin/tsc" --noEmit --strict "$work/openapi.d.ts"
 echo "OpenAPI checks passed"

@@ -1,9 +1,9 @@
 #include "account/account_operations.hpp"
 
+#include <optional>
 #include <vector>
 
 #include "account/joules.hpp"
-#include "account/parameter_builders.hpp"
 #include "common/request_error.hpp"
 
 namespace developer_api {
@@ -18,7 +18,8 @@ Operation login_to_web::operation() {
     op.operationId = "login_to_web";
     op.summary = "Login the user to game for web api access";
     op.description = "Returns the short-lived web API credentials for a game.";
-    op.parameters = std::vector<Parameter>{account_parameters::path_parameter("game_client_id", string())};
+    op.parameters =
+        std::vector<Parameter>{parameter("game_client_id", ParameterLocation::Path, std::nullopt, true, string())};
     return op;
 }
 

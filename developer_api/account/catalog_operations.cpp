@@ -1,9 +1,7 @@
 #include "account/catalog_operations.hpp"
 
-#include <utility>
 #include <vector>
 
-#include "account/parameter_builders.hpp"
 #include "catalog/catalog_models.hpp"
 #include "common/request_error.hpp"
 
@@ -25,12 +23,12 @@ Operation list_catalog_models::operation() {
         "header, which takes a model's `id` (for chat, a provider's `id` also picks the\n"
         "provider). The free chat model is not listed: it can't be suggested.\n"
         "Prices are base prices, in Joules per each kind's unit.";
-    Parameter kind = account_parameters::query_parameter(
-        "kind", false, string().nullable(),
-        "Only this kind: `llm` (chat), `image_gen`, `image_edit`, `tts` (voice),\n"
-        "`embedding` or `video`. Every kind when absent.");
-    kind.example = JsonValue("llm");
-    op.parameters = std::vector<Parameter>{std::move(kind)};
+    op.parameters = std::vector<Parameter>{
+        parameter("kind", ParameterLocation::Query,
+                  "Only this kind: `llm` (chat), `image_gen`, `image_edit`, `tts` (voice),\n"
+                  "`embedding` or `video`. Every kind when absent.",
+                  false, string().nullable(), JsonValue("llm")),
+    };
     return op;
 }
 

@@ -3,13 +3,9 @@
 #include <utility>
 #include <vector>
 
-#include "account/parameter_builders.hpp"
-
 namespace developer_api {
 
 using namespace openapi;
-
-using account_parameters::query_parameter;
 
 Operation ingest_upload::operation() {
     Operation op;
@@ -19,12 +15,14 @@ Operation ingest_upload::operation() {
         "Upload a log file for debugging purposes. Content is streamed directly.\n"
         "Max 2MB per file, text files only. Total storage: 20MB per user (50MB for game owners).";
     op.parameters = std::vector<Parameter>{
-        query_parameter("name", true, string(), "The filename for the uploaded log file"),
-        query_parameter("tags", false, string(),
-                        "Comma-separated list of tags (e.g., \"debug,error,crash\"). Each tag is trimmed of whitespace."),
+        parameter("name", ParameterLocation::Query, "The filename for the uploaded log file", true, string()),
+        parameter("tags", ParameterLocation::Query,
+                  "Comma-separated list of tags (e.g., \"debug,error,crash\"). Each tag is trimmed of whitespace.",
+                  false, string()),
         // The game's id, here a query parameter of this operation alone.
-        query_parameter("game_id", true, string(), "The game UUID this log belongs to"),
-        query_parameter("description", false, string().nullable(), "Optional description of the log file"),
+        parameter("game_id", ParameterLocation::Query, "The game UUID this log belongs to", true, string()),
+        parameter("description", ParameterLocation::Query, "Optional description of the log file", false,
+                  string().nullable()),
     };
     op.requestBody = request_body("text/plain", media(string()));
     op.requestBody->description = "Raw log file content";

@@ -1,7 +1,8 @@
 #include "eleven/tts_endpoints.hpp"
 
-#include <string>
 #include <iterator>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -11,22 +12,13 @@ using namespace openapi;
 
 namespace {
 
-// An optional query parameter without a description.
-Parameter optional_query(std::string name, Schema schema) {
-    Parameter parameter;
-    parameter.name = std::move(name);
-    parameter.in = ParameterLocation::Query;
-    parameter.required = false;
-    parameter.schema = std::move(schema);
-    return parameter;
-}
-
-// The query parameters that follow the voice in both operations.
+// The query parameters that follow the voice in both operations, optional and
+// without a description.
 std::vector<Parameter> query_parameters() {
     return {
-        optional_query("output_format", string().nullable()),
-        optional_query("optimize_streaming_latency", string().nullable()),
-        optional_query("enable_logging", boolean().nullable()),
+        parameter("output_format", ParameterLocation::Query, std::nullopt, false, string().nullable()),
+        parameter("optimize_streaming_latency", ParameterLocation::Query, std::nullopt, false, string().nullable()),
+        parameter("enable_logging", ParameterLocation::Query, std::nullopt, false, boolean().nullable()),
     };
 }
 
@@ -43,13 +35,9 @@ Operation text_to_speech_operation(std::string id, std::string audio_description
         "500", response("Internal server error", "application/json", media(ref(ElevenLabsError::schema_name))));
     op.operationId = std::move(id);
 
-    Parameter voice_id;
-    voice_id.name = "voice_id";
-    voice_id.in = ParameterLocation::Path;
-    voice_id.description = "The voice ID to use for synthesis";
-    voice_id.required = true;
-    voice_id.schema = string();
-    op.parameters = std::vector<Parameter>{std::move(voice_id)};
+    op.parameters = std::vector<Parameter>{
+        parameter("voice_id", ParameterLocation::Path, "The voice ID to use for synthesis", true, string()),
+    };
     std::vector<Parameter> query = query_parameters();
     op.parameters->insert(op.parameters->end(), std::make_move_iterator(query.begin()),
                           std::make_move_iterator(query.end()));

@@ -17,13 +17,7 @@ Response json_response(std::string description, Schema schema) {
 
 // The voice named in the path.
 std::vector<Parameter> voice_id_parameter(std::string description) {
-    Parameter voice_id;
-    voice_id.name = "voice_id";
-    voice_id.in = ParameterLocation::Path;
-    voice_id.description = std::move(description);
-    voice_id.required = true;
-    voice_id.schema = string();
-    return {std::move(voice_id)};
+    return {parameter("voice_id", ParameterLocation::Path, std::move(description), true, string())};
 }
 
 // An operation with its id and its one 200 answer.

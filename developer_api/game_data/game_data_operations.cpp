@@ -13,20 +13,9 @@ using namespace openapi;
 
 namespace {
 
-// A parameter whose schema holds the type "string" alone.
-Parameter string_parameter(std::string name, ParameterLocation in, std::string description, bool required) {
-    Parameter parameter;
-    parameter.name = std::move(name);
-    parameter.in = in;
-    parameter.description = std::move(description);
-    parameter.required = required;
-    parameter.schema = string();
-    return parameter;
-}
-
 // The game in the path; first parameter of every game data operation.
 Parameter game_id_parameter() {
-    return string_parameter("game_id", ParameterLocation::Path, "The game UUID", true);
+    return parameter("game_id", ParameterLocation::Path, "The game UUID", true, string());
 }
 
 enum class KeyParameter { none, read, remove };
@@ -36,10 +25,10 @@ enum class KeyParameter { none, read, remove };
 std::optional<Parameter> key_parameter(KeyParameter form) {
     switch (form) {
         case KeyParameter::read:
-            return string_parameter("key", ParameterLocation::Query, "The data key to retrieve", true);
+            return parameter("key", ParameterLocation::Query, "The data key to retrieve", true, string());
         case KeyParameter::remove:
-            return string_parameter("key", ParameterLocation::Query, "The data key to delete (omit to delete all)",
-                                    false);
+            return parameter("key", ParameterLocation::Query, "The data key to delete (omit to delete all)", false,
+                             string());
         case KeyParameter::none:
             break;
     }

@@ -10,21 +10,6 @@ namespace developer_api {
 
 using namespace openapi;
 
-namespace {
-
-// A required parameter in the path, typed as a plain string.
-Parameter path_parameter(std::string name, std::string description) {
-    Parameter parameter;
-    parameter.name = std::move(name);
-    parameter.in = ParameterLocation::Path;
-    parameter.description = std::move(description);
-    parameter.required = true;
-    parameter.schema = string();
-    return parameter;
-}
-
-}  // namespace
-
 Operation model3d_generate_from_image::operation() {
     Operation result;
     RequestBody body = request_body("application/json", media(string()));
@@ -58,7 +43,10 @@ Operation model3d_get_job::operation() {
     result.description =
         "Returns the current status of a 3D model generation job.\n"
         "When `status` is `\"completed\"`, the response includes `glb_url` with a signed download URL.";
-    result.parameters = std::vector<Parameter>{path_parameter("job_id", "The 3D model generation job ID returned by POST /v1/model3d/generate_from_image")};
+    result.parameters = std::vector<Parameter>{
+        parameter("job_id", ParameterLocation::Path,
+                  "The 3D model generation job ID returned by POST /v1/model3d/generate_from_image", true, string()),
+    };
     return result;
 }
 

@@ -1,5 +1,7 @@
 #include "speech/tts_operations.hpp"
 
+#include <utility>
+
 #include "speech/speech_data.hpp"
 #include "speech/voices.hpp"
 

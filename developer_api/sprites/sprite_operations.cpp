@@ -23,17 +23,6 @@ Response json_success(std::string description, std::string_view component) {
 // A required JSON request body of the named type.
 RequestBody json_body(std::string_view component) { return request_body("application/json", media(ref(component))); }
 
-// A required parameter whose value is any string.
-Parameter required_string(std::string name, ParameterLocation in, std::string description) {
-    Parameter parameter;
-    parameter.name = std::move(name);
-    parameter.in = in;
-    parameter.description = std::move(description);
-    parameter.required = true;
-    parameter.schema = string();
-    return parameter;
-}
-
 }  // namespace
 
 Operation sprite_generate::operation() {
@@ -66,8 +55,10 @@ Operation sprite_animate::operation() {
         "\n"
         "Requires an `Idempotency-Key` header (any unique string, e.g. a UUID).\n"
         "Costs 100 joules per job.";
-    op.parameters = std::vector<Parameter>{required_string("Idempotency-Key", ParameterLocation::Header,
-                                                           "Unique key to prevent duplicate jobs (e.g. a UUID)")};
+    op.parameters = std::vector<Parameter>{
+        parameter("Idempotency-Key", ParameterLocation::Header, "Unique key to prevent duplicate jobs (e.g. a UUID)",
+                  true, string()),
+    };
     op.requestBody = json_body(SpriteAnimateRequest::schema_name);
     op.responses = {
         {"202", json_success("Job enqueued or idempotent existing job returned", SpriteAnimateJobAccepted::schema_name)},
@@ -88,8 +79,9 @@ Operation sprite_get_job::operation() {
         "Returns the current status of a sprite generation or animation job.\n"
         "When `status` is `\"completed\"`, the response includes asset URLs for the spritesheet and GIF.";
     op.parameters = std::vector<Parameter>{
-        required_string("job_id", ParameterLocation::Path,
-                        "The job ID returned by POST /v1/sprite/generate or POST /v1/sprite/animate")};
+        parameter("job_id", ParameterLocation::Path,
+                  "The job ID returned by POST /v1/sprite/generate or POST /v1/sprite/animate", true, string()),
+    };
     op.responses = {
         {"200", json_success("Job status retrieved", SpriteJobData::schema_name)},
         {"401", unauthenticated()},

@@ -1,7 +1,6 @@
 #include "video/video_operations.hpp"
 
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "video/job.hpp"
@@ -9,21 +8,6 @@
 namespace developer_api {
 
 using namespace openapi;
-
-namespace {
-
-// A required parameter in the path, typed as a plain string.
-Parameter path_parameter(std::string name, std::string description) {
-    Parameter parameter;
-    parameter.name = std::move(name);
-    parameter.in = ParameterLocation::Path;
-    parameter.description = std::move(description);
-    parameter.required = true;
-    parameter.schema = string();
-    return parameter;
-}
-
-}  // namespace
 
 Responses video_generate::responses() { return video_generate_responses(); }
 
@@ -91,8 +75,11 @@ Operation video_get_job::operation() {
         "Returns the current status of a video generation job, with the model,\n"
         "parameters and price it was generated with.\n"
         "When `status` is `\"completed\"`, the response includes `video_url` with a signed download URL.";
-    result.parameters = std::vector<Parameter>{path_parameter(
-        "job_id", "The video generation job ID returned by POST /v1/video/generate or /v1/video/generate_from_image")};
+    result.parameters = std::vector<Parameter>{
+        parameter("job_id", ParameterLocation::Path,
+                  "The video generation job ID returned by POST /v1/video/generate or /v1/video/generate_from_image",
+                  true, string()),
+    };
     return result;
 }
 

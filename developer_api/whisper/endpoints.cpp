@@ -29,13 +29,9 @@ Operation whisper_get_model_by_id::operation() {
     op.responses.insert_or_assign("200", json_response("Model details", OpenAiModel::schema_name));
     op.responses.insert_or_assign("404", json_response("Model not found", OpenAiError::schema_name));
     op.operationId = "get_model_by_id";
-    Parameter model;
-    model.name = "model";
-    model.in = ParameterLocation::Path;
-    model.description = "The model ID to retrieve";
-    model.required = true;
-    model.schema = string();
-    op.parameters = std::vector<Parameter>{std::move(model)};
+    op.parameters = std::vector<Parameter>{
+        parameter("model", ParameterLocation::Path, "The model ID to retrieve", true, string()),
+    };
     return op;
 }
 

@@ -72,4 +72,16 @@ RequestBody request_body(std::string media_type, MediaType content) {
     return body;
 }
 
+Parameter parameter(std::string name, ParameterLocation in, std::optional<std::string> description, bool required,
+                    Schema schema, std::optional<JsonValue> example) {
+    Parameter p;
+    p.name = std::move(name);
+    p.in = in;
+    p.description = std::move(description);
+    p.required = required;
+    p.schema = std::move(schema);
+    p.example = std::move(example);
+    return p;
+}
+
 }  // namespace openapi

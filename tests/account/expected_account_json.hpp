@@ -1,7 +1,7 @@
 // Expected JSON texts of the account, catalogue, log and profile schemas that
 // stand in more than one place (as a component and inline in a named
 // response), written by hand from the described tables in the compact form of
-// chat_test::compact.
+// test_support::compact.
 #pragma once
 
 namespace account_test {

@@ -11,14 +11,14 @@
 #include "account/expected_account_json.hpp"
 #include "account/logs_operations.hpp"
 #include "account/profiles_operations.hpp"
-#include "chat/json_text.hpp"
 #include "openapi/writers.hpp"
 #include "registration.hpp"
+#include "support/json_text.hpp"
 
 namespace {
 
 using namespace developer_api;
-using chat_test::compact;
+using test_support::compact;
 
 static_assert(OperationSpec<login_to_web> && ResponseSet<login_to_web>);
 static_assert(OperationSpec<get_joules> && ResponseSet<get_joules>);

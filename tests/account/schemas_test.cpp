@@ -10,15 +10,15 @@
 #include "account/joules.hpp"
 #include "catalog/catalog_entries.hpp"
 #include "catalog/catalog_models.hpp"
-#include "chat/json_text.hpp"
 #include "logs/ingest_upload_response.hpp"
 #include "openapi/writers.hpp"
 #include "profiles/ai_profile_list_entry.hpp"
+#include "support/json_text.hpp"
 
 namespace {
 
 using namespace developer_api;
-using chat_test::compact;
+using test_support::compact;
 
 static_assert(SchemaProvider<Joules> && ResponseType<Joules>);
 static_assert(ResponseType<WebApiToken> && !SchemaProvider<WebApiToken>);

@@ -9,13 +9,13 @@
 #include "chat/messages.hpp"
 #include "chat/request.hpp"
 #include "chat/tools.hpp"
-#include "chat/json_text.hpp"
 #include "openapi/writers.hpp"
+#include "support/json_text.hpp"
 
 namespace {
 
 using namespace developer_api;
-using chat_test::compact;
+using test_support::compact;
 
 std::string json_of(const JsonExample auto& value) { return compact(openapi::to_json(value.to_json_value())); }
 

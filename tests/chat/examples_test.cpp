@@ -11,13 +11,13 @@
 #include "chat/example_image.hpp"
 #include "chat/request.hpp"
 #include "chat/expected_chat_json.hpp"
-#include "chat/json_text.hpp"
 #include "openapi/writers.hpp"
+#include "support/json_text.hpp"
 
 namespace {
 
 using namespace developer_api;
-using chat_test::compact;
+using test_support::compact;
 
 constexpr std::string_view kDataUrlPrefix = "data:image/jpeg;base64,";
 

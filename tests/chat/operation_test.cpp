@@ -8,14 +8,14 @@
 #include "chat/request.hpp"
 #include "chat/responses.hpp"
 #include "chat/expected_chat_json.hpp"
-#include "chat/json_text.hpp"
 #include "openapi/writers.hpp"
 #include "registration.hpp"
+#include "support/json_text.hpp"
 
 namespace {
 
 using namespace developer_api;
-using chat_test::compact;
+using test_support::compact;
 
 static_assert(OperationSpec<chat_completion>);
 static_assert(ResponseSet<chat_completion>);

@@ -12,13 +12,13 @@
 #include "chat/streaming.hpp"
 #include "chat/tools.hpp"
 #include "chat/expected_chat_json.hpp"
-#include "chat/json_text.hpp"
 #include "openapi/writers.hpp"
+#include "support/json_text.hpp"
 
 namespace {
 
 using namespace developer_api;
-using chat_test::compact;
+using test_support::compact;
 
 struct SchemaCase {
     std::string_view name;         // the component name

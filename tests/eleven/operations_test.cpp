@@ -7,19 +7,19 @@
 #include <string_view>
 #include <vector>
 
-#include "chat/json_text.hpp"
 #include "eleven/tts_endpoints.hpp"
 #include "eleven/voice_endpoints.hpp"
 #include "openapi/writers.hpp"
 #include "registration.hpp"
-#include "whisper/cases.hpp"
+#include "support/cases.hpp"
+#include "support/json_text.hpp"
 
 namespace {
 
 using namespace developer_api;
-using chat_test::compact;
-using compat_test::OperationCase;
-using compat_test::operation_case;
+using test_support::compact;
+using test_support::OperationCase;
+using test_support::operation_case;
 
 // The parameters, request body and 500 answer that both speech operations share.
 constexpr std::string_view kSpeechParametersAndBodyJson = R"json(
@@ -153,7 +153,7 @@ TEST(ElevenOperations, CollectorsAppendTheirTypesInOrder) {
         SCOPED_TRACE(std::string(c.name));
         NamedSchemaList list{{"Earlier", [] { return openapi::Schema(openapi::string()); }}};
         c.collect(list);
-        EXPECT_EQ(compat_test::names_of(list), compat_test::after_earlier(c.collected));
+        EXPECT_EQ(test_support::names_of(list), test_support::after_earlier(c.collected));
     }
 }
 

@@ -6,19 +6,19 @@
 #include <string_view>
 #include <vector>
 
-#include "chat/json_text.hpp"
 #include "eleven/model_account_types.hpp"
 #include "eleven/tts_request_types.hpp"
 #include "eleven/voice_types.hpp"
 #include "openapi/writers.hpp"
-#include "whisper/cases.hpp"
+#include "support/cases.hpp"
+#include "support/json_text.hpp"
 
 namespace {
 
 using namespace developer_api;
-using chat_test::compact;
-using compat_test::SchemaCase;
-using compat_test::schema_case;
+using test_support::compact;
+using test_support::SchemaCase;
+using test_support::schema_case;
 
 const std::vector<SchemaCase>& schema_cases() {
     static const std::vector<SchemaCase> cases = {
@@ -159,7 +159,7 @@ TEST(ElevenSchemas, CollectorsAppendTheReferencedTypes) {
         SCOPED_TRACE(std::string(c.name));
         NamedSchemaList list{{"Earlier", [] { return openapi::Schema(openapi::string()); }}};
         c.collect(list);
-        EXPECT_EQ(compat_test::names_of(list), compat_test::after_earlier(c.collected));
+        EXPECT_EQ(test_support::names_of(list), test_support::after_earlier(c.collected));
         for (std::size_t i = 1; i < list.size(); ++i) {
             for (const SchemaCase& other : schema_cases()) {
                 if (other.name == list[i].name) {
@@ -173,6 +173,8 @@ TEST(ElevenSchemas, CollectorsAppendTheReferencedTypes) {
 // The minimum of total_count is a floating bound that the text writes as the
 // integer 0, in both forms.
 TEST(ElevenSchemas, TotalCountMinimumIsWrittenAsAnInteger) {
+    const std::string json = compact(openapi::to_json(VoicesResponse::schema()));
+    EXPECT_NE(json.find(R"("total_count":{"type":"integer","minimum":0})"), std::string::npos) << json;
     const std::string yaml = openapi::to_yaml(VoicesResponse::schema());
     EXPECT_NE(yaml.find("    minimum: 0\n"), std::string::npos) << yaml;
 }

@@ -1,5 +1,5 @@
 // The game data objects as the document must write them, typed by hand from
-// the tables that describe them, compactly (see chat/json_text.hpp).
+// the tables that describe them, compactly (see support/json_text.hpp).
 #pragma once
 
 #include <initializer_list>

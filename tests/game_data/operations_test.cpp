@@ -4,7 +4,6 @@
 #include <string_view>
 #include <vector>
 
-#include "chat/json_text.hpp"
 #include "document.hpp"
 #include "game_data/batch.hpp"
 #include "game_data/expected_game_data_json.hpp"
@@ -13,11 +12,12 @@
 #include "game_data/values.hpp"
 #include "openapi/writers.hpp"
 #include "registration.hpp"
+#include "support/json_text.hpp"
 
 namespace {
 
 using namespace developer_api;
-using chat_test::compact;
+using test_support::compact;
 using namespace game_data_test;
 
 static_assert(OperationSpec<get_user_game_data> && OperationSpec<set_user_game_data> &&

@@ -4,17 +4,17 @@
 #include <string_view>
 #include <vector>
 
-#include "chat/json_text.hpp"
 #include "game_data/batch.hpp"
 #include "game_data/expected_game_data_json.hpp"
 #include "game_data/quota_error.hpp"
 #include "game_data/values.hpp"
 #include "openapi/writers.hpp"
+#include "support/json_text.hpp"
 
 namespace {
 
 using namespace developer_api;
-using chat_test::compact;
+using test_support::compact;
 using namespace game_data_test;
 
 static_assert(ResponseType<GameDataKeyValue>);

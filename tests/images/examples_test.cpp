@@ -8,14 +8,14 @@
 #include <thread>
 #include <vector>
 
-#include "chat/json_text.hpp"
 #include "embeddings/request.hpp"
 #include "openapi/writers.hpp"
+#include "support/json_text.hpp"
 
 namespace {
 
 using namespace developer_api;
-using chat_test::compact;
+using test_support::compact;
 
 std::string json_of(const JsonExample auto& value) { return compact(openapi::to_json(value.to_json_value())); }
 

@@ -1,11 +1,11 @@
 // Expected JSON texts of the image and embeddings area, written out by hand
-// in the compact form of chat_test::compact.
+// in the compact form of test_support::compact.
 #pragma once
 
 #include <string>
 #include <string_view>
 
-#include "chat/json_text.hpp"
+#include "support/json_text.hpp"
 
 namespace images_test {
 
@@ -56,15 +56,15 @@ inline constexpr std::string_view kInternalError = R"json({"description": "Inter
 
 // A compact object with one more member at its end.
 inline std::string with_member(std::string_view object_json, std::string_view key, std::string_view value_json) {
-    std::string text = chat_test::compact(object_json);
+    std::string text = test_support::compact(object_json);
     text.pop_back();  // the closing brace
-    return text + ",\"" + std::string(key) + "\":" + chat_test::compact(value_json) + "}";
+    return text + ",\"" + std::string(key) + "\":" + test_support::compact(value_json) + "}";
 }
 
 // A named response whose one content entry holds the object inline.
 inline std::string inline_response(std::string_view description, std::string_view object_json) {
     return "{\"description\":\"" + std::string(description) + "\",\"content\":{\"application/json\":{\"schema\":" +
-           chat_test::compact(object_json) + "}}}";
+           test_support::compact(object_json) + "}}}";
 }
 
 }  // namespace images_test

@@ -8,7 +8,6 @@
 #include <string_view>
 #include <vector>
 
-#include "chat/json_text.hpp"
 #include "embeddings/embeddings_operation.hpp"
 #include "embeddings/request.hpp"
 #include "embeddings/result.hpp"
@@ -19,11 +18,12 @@
 #include "images/image_generate.hpp"
 #include "images/image_generate_operation.hpp"
 #include "openapi/writers.hpp"
+#include "support/json_text.hpp"
 
 namespace {
 
 using namespace developer_api;
-using chat_test::compact;
+using test_support::compact;
 using images_test::kPng;
 using images_test::kPngDataUrl;
 using images_test::with_member;

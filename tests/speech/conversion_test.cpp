@@ -9,18 +9,18 @@
 #include <string_view>
 #include <vector>
 
-#include "chat/json_text.hpp"
 #include "openapi/writers.hpp"
 #include "speech/characters.hpp"
 #include "speech/expected_speech_json.hpp"
 #include "speech/speech_request.hpp"
 #include "speech/speech_to_text.hpp"
 #include "speech/volume.hpp"
+#include "support/json_text.hpp"
 
 namespace {
 
 using namespace developer_api;
-using chat_test::compact;
+using test_support::compact;
 
 static_assert(JsonExample<VoiceGender> && JsonExample<VoiceLanguage> && JsonExample<AudioFormat> &&
               JsonExample<AdvancedVoice> && JsonExample<SingleTextToSpeechRequest> && JsonExample<SetVolumeRequest> &&

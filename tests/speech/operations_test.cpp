@@ -9,7 +9,6 @@
 #include <tuple>
 #include <vector>
 
-#include "chat/json_text.hpp"
 #include "openapi/writers.hpp"
 #include "registration.hpp"
 #include "speech/character_operations.hpp"
@@ -19,11 +18,12 @@
 #include "speech/stt_operations.hpp"
 #include "speech/tts_operations.hpp"
 #include "speech/voices.hpp"
+#include "support/json_text.hpp"
 
 namespace {
 
 using namespace developer_api;
-using chat_test::compact;
+using test_support::compact;
 
 static_assert(OperationSpec<list_voices> && OperationSpec<speaks> && OperationSpec<stop_speaking> &&
               OperationSpec<set_volume> && OperationSpec<get_volume> && OperationSpec<selected_characters> &&

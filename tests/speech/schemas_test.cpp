@@ -7,7 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "chat/json_text.hpp"
 #include "openapi/writers.hpp"
 #include "speech/characters.hpp"
 #include "speech/expected_speech_json.hpp"
@@ -19,11 +18,12 @@
 #include "speech/tts_operations.hpp"
 #include "speech/voices.hpp"
 #include "speech/volume.hpp"
+#include "support/json_text.hpp"
 
 namespace {
 
 using namespace developer_api;
-using chat_test::compact;
+using test_support::compact;
 
 struct SchemaCase {
     std::string_view name;         // the component name

@@ -6,17 +6,17 @@
 #include <string_view>
 #include <vector>
 
-#include "chat/json_text.hpp"
 #include "openapi/writers.hpp"
 #include "registration.hpp"
 #include "sprites/jobs.hpp"
 #include "sprites/requests.hpp"
 #include "sprites/sprite_operations.hpp"
+#include "support/json_text.hpp"
 
 namespace {
 
 using namespace developer_api;
-using chat_test::compact;
+using test_support::compact;
 
 static_assert(OperationSpec<sprite_generate>);
 static_assert(OperationSpec<sprite_animate>);

@@ -8,15 +8,15 @@
 #include <variant>
 #include <vector>
 
-#include "chat/json_text.hpp"
 #include "openapi/writers.hpp"
 #include "sprites/jobs.hpp"
 #include "sprites/requests.hpp"
+#include "support/json_text.hpp"
 
 namespace {
 
 using namespace developer_api;
-using chat_test::compact;
+using test_support::compact;
 
 static_assert(SchemaProvider<SpriteGenerateRequest>);
 static_assert(SchemaProvider<SpriteAnimateRequest>);

@@ -8,11 +8,11 @@
 #include <utility>
 #include <vector>
 
-#include "chat/json_text.hpp"
 #include "document.hpp"
 #include "model3d/model3d_operations.hpp"
 #include "openapi/writers.hpp"
 #include "registration.hpp"
+#include "support/json_text.hpp"
 #include "video/example_values.hpp"
 #include "video/expected_video_json.hpp"
 #include "video/generate.hpp"
@@ -23,7 +23,7 @@
 namespace {
 
 using namespace developer_api;
-using chat_test::compact;
+using test_support::compact;
 
 static_assert(OperationSpec<video_generate>);
 static_assert(OperationSpec<video_generate_from_image>);

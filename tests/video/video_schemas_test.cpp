@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "chat/json_text.hpp"
 #include "openapi/writers.hpp"
+#include "support/json_text.hpp"
 #include "video/example_values.hpp"
 #include "video/expected_video_json.hpp"
 #include "video/generate.hpp"
@@ -19,7 +19,7 @@
 namespace {
 
 using namespace developer_api;
-using chat_test::compact;
+using test_support::compact;
 
 static_assert(SchemaProvider<VideoGenerateRequest>);
 static_assert(SchemaProvider<VideoGenerateData>);

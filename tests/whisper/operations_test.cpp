@@ -7,18 +7,18 @@
 #include <string_view>
 #include <vector>
 
-#include "chat/json_text.hpp"
 #include "openapi/writers.hpp"
 #include "registration.hpp"
-#include "whisper/cases.hpp"
+#include "support/cases.hpp"
+#include "support/json_text.hpp"
 #include "whisper/endpoints.hpp"
 
 namespace {
 
 using namespace developer_api;
-using chat_test::compact;
-using compat_test::OperationCase;
-using compat_test::operation_case;
+using test_support::compact;
+using test_support::OperationCase;
+using test_support::operation_case;
 
 static_assert(OperationSpec<whisper_get_models>);
 static_assert(OperationSpec<whisper_get_model_by_id>);
@@ -111,7 +111,7 @@ TEST(WhisperOperations, CollectorsAppendTheirTypesInResponseOrder) {
         SCOPED_TRACE(std::string(c.name));
         NamedSchemaList list{{"Earlier", [] { return openapi::Schema(openapi::string()); }}};
         c.collect(list);
-        EXPECT_EQ(compat_test::names_of(list), compat_test::after_earlier(c.collected));
+        EXPECT_EQ(test_support::names_of(list), test_support::after_earlier(c.collected));
     }
 }
 

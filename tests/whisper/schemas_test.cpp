@@ -6,18 +6,18 @@
 #include <string_view>
 #include <vector>
 
-#include "chat/json_text.hpp"
 #include "openapi/writers.hpp"
-#include "whisper/cases.hpp"
+#include "support/cases.hpp"
+#include "support/json_text.hpp"
 #include "whisper/openai_types.hpp"
 #include "whisper/transcription_types.hpp"
 
 namespace {
 
 using namespace developer_api;
-using chat_test::compact;
-using compat_test::SchemaCase;
-using compat_test::schema_case;
+using test_support::compact;
+using test_support::SchemaCase;
+using test_support::schema_case;
 
 const std::vector<SchemaCase>& schema_cases() {
     static const std::vector<SchemaCase> cases = {
@@ -104,7 +104,7 @@ TEST(WhisperSchemas, CollectorsAppendTheReferencedTypes) {
         SCOPED_TRACE(std::string(c.name));
         NamedSchemaList list{{"Earlier", [] { return openapi::Schema(openapi::string()); }}};
         c.collect(list);
-        EXPECT_EQ(compat_test::names_of(list), compat_test::after_earlier(c.collected));
+        EXPECT_EQ(test_support::names_of(list), test_support::after_earlier(c.collected));
         for (std::size_t i = 1; i < list.size(); ++i) {
             for (const SchemaCase& other : schema_cases()) {
                 if (other.name == list[i].name) {

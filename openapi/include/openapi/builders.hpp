@@ -11,6 +11,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -161,5 +162,11 @@ Response response(std::string description);
 Response response(std::string description, std::string media_type, MediaType content);
 // A required request body with one content entry.
 RequestBody request_body(std::string media_type, MediaType content);
+// A parameter, its members in the order a parameter table lists them: name,
+// location, description (std::nullopt for none), required, schema and, where
+// one is used, an example. Deprecated, style, explode and allowReserved stay
+// absent.
+Parameter parameter(std::string name, ParameterLocation in, std::optional<std::string> description, bool required,
+                    Schema schema, std::optional<JsonValue> example = std::nullopt);
 
 }  // namespace openapi

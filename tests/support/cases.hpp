@@ -1,6 +1,6 @@
-// Table rows for the schema and operation tests of the two compatibility
-// formats: the builder under test, its collector, the exact JSON expected and
-// the names of the pairs that the collector appends.
+// Table rows for schema and operation tests: the builder under test, its
+// collector, the exact JSON expected and the names of the pairs that the
+// collector appends.
 #pragma once
 
 #include <string>
@@ -11,7 +11,7 @@
 #include "interfaces.hpp"
 #include "registration.hpp"
 
-namespace compat_test {
+namespace test_support {
 
 struct SchemaCase {
     std::string_view name;         // the component name the table gives
@@ -66,4 +66,4 @@ inline std::vector<std::string> after_earlier(const std::vector<std::string>& co
     return names;
 }
 
-}  // namespace compat_test
+}  // namespace test_support

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace chat_test {
+namespace test_support {
 
 inline std::string compact(std::string_view text) {
     std::string out;
@@ -32,4 +32,4 @@ inline std::string compact(std::string_view text) {
     return out;
 }
 
-}  // namespace chat_test
+}  // namespace test_support
