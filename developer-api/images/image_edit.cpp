@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "images/example_png.hpp"
+#include "common/example_values.hpp"
 
 namespace developer_api {
 

@@ -3,6 +3,8 @@
 #include <string>
 #include <utility>
 
+#include "common/example_values.hpp"
+
 namespace developer_api {
 
 using namespace openapi;
@@ -22,11 +24,6 @@ NamedResponse inline_response(std::string_view name, Schema schema, JsonValue ex
     std::string description = *schema.as<ObjectSchema>().description;
     return {std::string(name),
             openapi::response(std::move(description), "application/json", media(std::move(schema), std::move(example)))};
-}
-
-std::string example_download_address(std::string_view path) {
-    return std::string(kSpriteExampleStorageSite) + std::string(path) + "?token=" +
-           std::string(kSpriteExampleDownloadToken);
 }
 
 }  // namespace
@@ -75,8 +72,8 @@ NamedResponse SpriteJobData::response() {
         JsonValue::object({{"id", kExampleJobId},
                            {"status", "completed"},
                            {"result", JsonValue::object({
-                                          {"spritesheet_url", example_download_address("/sprites/sheet.png")},
-                                          {"gif_url", example_download_address("/sprites/animation.gif")},
+                                          {"spritesheet_url", example_download_url("/sprites/sheet.png")},
+                                          {"gif_url", example_download_url("/sprites/animation.gif")},
                                       })},
                            {"created_at", "2026-02-18T12:00:00Z"}}));
 }

@@ -10,12 +10,6 @@
 
 namespace developer_api {
 
-// The two download addresses in the example of a completed job point at this
-// site, a host reserved for examples, and carry this placeholder as their
-// `token` parameter. The paths after the site are fixed.
-inline constexpr std::string_view kSpriteExampleStorageSite = "https://storage.quorvex.example";
-inline constexpr std::string_view kSpriteExampleDownloadToken = "example-token";
-
 // The 200 body of POST /sprite/generate.
 struct SpriteGenerateJobCreated {
     static constexpr std::string_view schema_name = "SpriteGenerateJobCreated";

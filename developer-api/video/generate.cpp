@@ -4,6 +4,7 @@
 
 #include "common/request_error.hpp"
 #include "video/job_created.hpp"
+#include "video/request_options.hpp"
 
 namespace developer_api {
 
@@ -16,28 +17,13 @@ constexpr std::string_view kVideoGenerateDataDescription = "Text-to-video job cr
 }  // namespace
 
 Schema VideoGenerateRequest::schema() {
-    return object()
-        .required_property("prompt", string().description(
-                                         "Text prompt describing the video to generate. Maximum 1024 tokens."))
-        .property("aspect_ratio",
-                  string().nullable().description(
-                      "Video aspect ratio: \"adaptive\", \"16:9\", \"9:16\", \"1:1\", \"4:3\", \"3:4\".\n"
-                      "Defaults to \"1:1\"; \"adaptive\" lets the model choose."))
-        .property("resolution", string().nullable().description(
-                                    "Output resolution: \"480p\", \"720p\" or \"1080p\". Defaults to \"720p\"."))
-        .property("duration", integer().nullable().format("int32").description(
-                                  "Video length in seconds, 2-30. Defaults to 5. The price scales with it."))
-        .property("audio", boolean().nullable().description(
-                               "Generate a synchronized soundtrack. Defaults to false. Does not change the price."))
-        .property("thinking", boolean().nullable().description(
-                                  "Let the model reason about the scene before generating. Defaults to false.\n"
-                                  "Does not change the price."))
-        .property("prompt_expansion",
-                  boolean().nullable().description(
-                      "Let the model rewrite the prompt. Defaults to true; disabling it saves 20-60\n"
-                      "seconds but usually lowers quality."))
-        .property("seed", integer().nullable().format("int32").description(
-                              "Seed for reproducible output, 0-2147483647. Random when omitted."))
+    return with_generation_options(object()
+            .required_property("prompt", string().description(
+                                             "Text prompt describing the video to generate. Maximum 1024 tokens."))
+            .property("aspect_ratio",
+                      string().nullable().description(
+                          "Video aspect ratio: \"adaptive\", \"16:9\", \"9:16\", \"1:1\", \"4:3\", \"3:4\".\n"
+                          "Defaults to \"1:1\"; \"adaptive\" lets the model choose.")))
         .example(JsonValue::object({{"prompt", "A spaceship flying through a nebula"},
                                     {"aspect_ratio", "16:9"},
                                     {"resolution", "720p"},

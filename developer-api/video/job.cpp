@@ -36,7 +36,7 @@ NamedResponse VideoJobData::response() {
                                                  {"status", "completed"},
                                                  {"prompt", "The cat slowly blinks and flicks its tail"},
                                                  {"aspect_ratio", "16:9"},
-                                                 {"video_url", JsonValue(video_examples::signed_video_url)},
+                                                 {"video_url", JsonValue(video_examples::signed_video_url())},
                                                  {"created_at", "2026-02-18T12:00:00Z"}});
     return {std::string(schema_name), openapi::response("Video generation job status and result", "application/json",
                                                         media(schema(), example))};

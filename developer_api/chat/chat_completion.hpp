@@ -6,13 +6,14 @@
 #include "chat/request.hpp"
 #include "interfaces.hpp"
 #include "openapi/model.hpp"
+#include "tags.hpp"
 
 namespace developer_api {
 
 struct chat_completion {
     static constexpr std::string_view path = "/chat/completions";
     static constexpr openapi::Method method = openapi::Method::Post;
-    static constexpr std::string_view tag = "Chat";
+    static constexpr std::string_view tag = tag_name::chat;
 
     // The operation id, the request body with its three named examples, and
     // the six statuses of the response set.

@@ -9,10 +9,10 @@
 #include "game_data/values.hpp"
 #include "interfaces.hpp"
 #include "openapi/model.hpp"
+#include "tags.hpp"
 
 namespace developer_api {
 
-inline constexpr std::string_view kGameDataTag = "Game Data";
 inline constexpr std::string_view kUserGameDataPath = "/games/{game_id}/data/user";
 inline constexpr std::string_view kUserGameDataBatchPath = "/games/{game_id}/data/user/batch";
 inline constexpr std::string_view kGlobalGameDataPath = "/games/{game_id}/data/global";
@@ -23,7 +23,7 @@ inline constexpr std::string_view kGlobalGameDataBatchPath = "/games/{game_id}/d
 struct get_user_game_data {
     static constexpr std::string_view path = kUserGameDataPath;
     static constexpr openapi::Method method = openapi::Method::Get;
-    static constexpr std::string_view tag = kGameDataTag;
+    static constexpr std::string_view tag = tag_name::game_data;
     static openapi::Operation operation();
     // 200 GameDataKeyValue, 404.
     static openapi::Responses responses();
@@ -33,7 +33,7 @@ struct get_user_game_data {
 struct set_user_game_data {
     static constexpr std::string_view path = kUserGameDataPath;
     static constexpr openapi::Method method = openapi::Method::Put;
-    static constexpr std::string_view tag = kGameDataTag;
+    static constexpr std::string_view tag = tag_name::game_data;
     static openapi::Operation operation();
     // 200 GameDataSuccess, 409.
     static openapi::Responses responses();
@@ -44,7 +44,7 @@ struct set_user_game_data {
 struct delete_user_game_data {
     static constexpr std::string_view path = kUserGameDataPath;
     static constexpr openapi::Method method = openapi::Method::Delete;
-    static constexpr std::string_view tag = kGameDataTag;
+    static constexpr std::string_view tag = tag_name::game_data;
     static openapi::Operation operation();
     // 200 GameDataSuccess, 404.
     static openapi::Responses responses();
@@ -54,7 +54,7 @@ struct delete_user_game_data {
 struct batch_user_game_data {
     static constexpr std::string_view path = kUserGameDataBatchPath;
     static constexpr openapi::Method method = openapi::Method::Post;
-    static constexpr std::string_view tag = kGameDataTag;
+    static constexpr std::string_view tag = tag_name::game_data;
     static openapi::Operation operation();
     // 200 GameDataBatchResponse, 409.
     static openapi::Responses responses();
@@ -66,7 +66,7 @@ struct batch_user_game_data {
 struct get_global_game_data {
     static constexpr std::string_view path = kGlobalGameDataPath;
     static constexpr openapi::Method method = openapi::Method::Get;
-    static constexpr std::string_view tag = kGameDataTag;
+    static constexpr std::string_view tag = tag_name::game_data;
     static openapi::Operation operation();
 };
 
@@ -74,7 +74,7 @@ struct get_global_game_data {
 struct set_global_game_data {
     static constexpr std::string_view path = kGlobalGameDataPath;
     static constexpr openapi::Method method = openapi::Method::Put;
-    static constexpr std::string_view tag = kGameDataTag;
+    static constexpr std::string_view tag = tag_name::game_data;
     static openapi::Operation operation();
     // 200 GameDataSuccess, 403, 409.
     static openapi::Responses responses();
@@ -85,7 +85,7 @@ struct set_global_game_data {
 struct delete_global_game_data {
     static constexpr std::string_view path = kGlobalGameDataPath;
     static constexpr openapi::Method method = openapi::Method::Delete;
-    static constexpr std::string_view tag = kGameDataTag;
+    static constexpr std::string_view tag = tag_name::game_data;
     static openapi::Operation operation();
     // 200 GameDataSuccess, 403, 404.
     static openapi::Responses responses();
@@ -95,7 +95,7 @@ struct delete_global_game_data {
 struct batch_global_game_data {
     static constexpr std::string_view path = kGlobalGameDataBatchPath;
     static constexpr openapi::Method method = openapi::Method::Post;
-    static constexpr std::string_view tag = kGameDataTag;
+    static constexpr std::string_view tag = tag_name::game_data;
     static openapi::Operation operation();
     // 200 GameDataBatchResponse, 403, 409.
     static openapi::Responses responses();

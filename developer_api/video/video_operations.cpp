@@ -1,6 +1,7 @@
 #include "video/video_operations.hpp"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "video/job.hpp"
@@ -8,6 +9,26 @@
 namespace developer_api {
 
 using namespace openapi;
+
+namespace {
+
+// The second half of both generation descriptions: the model, its price per
+// second and what omitted parameters cost.
+constexpr std::string_view kModelAndPrice =
+    "\n"
+    "The video model is the one the player picked in the Quorvex App (Wan 3.0 by\n"
+    "default, or Wan 3.0 Prime), or the model of the AI profile in the URL. The\n"
+    "price is per generated second:\n"
+    "\n"
+    "| Model | 480p | 720p | 1080p |\n"
+    "|---|---|---|---|\n"
+    "| Wan 3.0 | 30 J/s | 60 J/s | 120 J/s |\n"
+    "| Wan 3.0 Prime | 40.8 J/s | 84 J/s | 168 J/s |\n"
+    "\n"
+    "Omitted parameters default to 5 seconds at 720p without audio (300 joules\n"
+    "with Wan 3.0). The response's `cost_joules` is the amount charged.";
+
+}  // namespace
 
 Responses video_generate::responses() { return video_generate_responses(); }
 
@@ -20,19 +41,8 @@ Operation video_generate::operation() {
     result.description =
         "Creates an async text-to-video generation job.\n"
         "Returns a `job_id` immediately — poll `GET /v1/video/job/{job_id}` until\n"
-        "`status` is `\"completed\"`, then use `video_url` to download the mp4.\n"
-        "\n"
-        "The video model is the one the player picked in the Quorvex App (Wan 3.0 by\n"
-        "default, or Wan 3.0 Prime), or the model of the AI profile in the URL. The\n"
-        "price is per generated second:\n"
-        "\n"
-        "| Model | 480p | 720p | 1080p |\n"
-        "|---|---|---|---|\n"
-        "| Wan 3.0 | 30 J/s | 60 J/s | 120 J/s |\n"
-        "| Wan 3.0 Prime | 40.8 J/s | 84 J/s | 168 J/s |\n"
-        "\n"
-        "Omitted parameters default to 5 seconds at 720p without audio (300 joules\n"
-        "with Wan 3.0). The response's `cost_joules` is the amount charged.";
+        "`status` is `\"completed\"`, then use `video_url` to download the mp4.\n";
+    *result.description += kModelAndPrice;
     return result;
 }
 
@@ -48,19 +58,8 @@ Operation video_generate_from_image::operation() {
         "Creates an async image-to-video generation job; `end_image` optionally sets\n"
         "the last frame. Returns a `job_id` immediately — poll\n"
         "`GET /v1/video/job/{job_id}` until `status` is `\"completed\"`, then use\n"
-        "`video_url` to download the mp4.\n"
-        "\n"
-        "The video model is the one the player picked in the Quorvex App (Wan 3.0 by\n"
-        "default, or Wan 3.0 Prime), or the model of the AI profile in the URL. The\n"
-        "price is per generated second:\n"
-        "\n"
-        "| Model | 480p | 720p | 1080p |\n"
-        "|---|---|---|---|\n"
-        "| Wan 3.0 | 30 J/s | 60 J/s | 120 J/s |\n"
-        "| Wan 3.0 Prime | 40.8 J/s | 84 J/s | 168 J/s |\n"
-        "\n"
-        "Omitted parameters default to 5 seconds at 720p without audio (300 joules\n"
-        "with Wan 3.0). The response's `cost_joules` is the amount charged.";
+        "`video_url` to download the mp4.\n";
+    *result.description += kModelAndPrice;
     return result;
 }
 

@@ -11,7 +11,7 @@
 #include "embeddings/embeddings_operation.hpp"
 #include "embeddings/request.hpp"
 #include "embeddings/result.hpp"
-#include "images/example_png.hpp"
+#include "common/example_values.hpp"
 #include "images/expected_images_json.hpp"
 #include "images/image_edit.hpp"
 #include "images/image_edit_operation.hpp"

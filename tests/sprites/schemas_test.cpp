@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "common/example_values.hpp"
 #include "openapi/writers.hpp"
 #include "sprites/jobs.hpp"
 #include "sprites/requests.hpp"
@@ -190,8 +191,8 @@ TEST(SpriteNamedResponses, EachIsWrittenExactlyWithItsObjectInline) {
 // The addresses in the job example keep their fixed paths and parameter on
 // whatever site they name; the site must be one reserved for examples.
 TEST(SpriteNamedResponses, JobExampleDownloadAddressesUseTheExampleSiteAndToken) {
-    const std::string site(kSpriteExampleStorageSite);
-    const std::string token(kSpriteExampleDownloadToken);
+    const std::string site(kExampleStorageSite);
+    const std::string token(kExampleDownloadToken);
     EXPECT_TRUE(site.starts_with("https://"));
     EXPECT_TRUE(site.ends_with(".example"));
     EXPECT_FALSE(token.empty());

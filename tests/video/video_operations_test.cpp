@@ -88,7 +88,7 @@ std::string job_created_response_json(std::string_view description) {
 
 std::string video_job_response_json() {
     return video_test::named_response_json("Video generation job status and result", video_test::kVideoJobDataJson,
-                                           video_test::finished_job_example_json(video_examples::signed_video_url));
+                                           video_test::finished_job_example_json(video_examples::signed_video_url()));
 }
 
 std::string video_generate_json() {

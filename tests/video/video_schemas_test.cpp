@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/example_values.hpp"
 #include "openapi/writers.hpp"
 #include "support/json_text.hpp"
 #include "video/example_values.hpp"
@@ -88,7 +89,7 @@ std::vector<ResponseCase> response_cases() {
                                          job_created)},
         {"VideoJobData", &VideoJobData::response,
          video_test::named_response_json("Video generation job status and result", video_test::kVideoJobDataJson,
-                                         video_test::finished_job_example_json(video_examples::signed_video_url))},
+                                         video_test::finished_job_example_json(video_examples::signed_video_url()))},
     };
 }
 
@@ -125,21 +126,21 @@ TEST(VideoSchemas, TextsHoldTheirEmDashesAndLengths) {
 
 // The example of the image request holds the whole one-pixel image, and ints print as ints.
 TEST(VideoSchemas, ImageRequestExampleHoldsTheWholeImage) {
-    EXPECT_EQ(video_examples::one_pixel_png_base64.size(), 96u);
+    EXPECT_EQ(kExamplePngBase64.size(), 96u);
     const openapi::Schema schema = VideoGenerateFromImageRequest::schema();
     const openapi::JsonValue& example = *schema.as<openapi::ObjectSchema>().example;
     const auto& members = std::get<openapi::JsonMap>(example.storage());
-    EXPECT_EQ(std::get<std::string>(members.at("image").storage()), video_examples::one_pixel_png_base64);
+    EXPECT_EQ(std::get<std::string>(members.at("image").storage()), kExamplePngBase64);
     EXPECT_EQ(std::get<std::uint64_t>(members.at("duration").storage()), 5u);
 }
 
 // The signed download address: https, a host under the reserved ".example"
 // domain, the fixed path, and one query parameter named token.
 TEST(VideoNamedResponses, FinishedJobExampleHasAnExampleDownloadAddress) {
-    const std::string_view url = video_examples::signed_video_url;
+    const std::string url = video_examples::signed_video_url();
     const std::string_view scheme = "https://";
     ASSERT_TRUE(url.starts_with(scheme));
-    const std::string_view rest = url.substr(scheme.size());
+    const std::string_view rest = std::string_view(url).substr(scheme.size());
     const std::string_view host = rest.substr(0, rest.find('/'));
     EXPECT_TRUE(host.ends_with(".example")) << host;
     const std::string_view path_and_query = rest.substr(host.size());

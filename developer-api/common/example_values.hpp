@@ -1,0 +1,27 @@
+// Example values that several areas of the API show.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace developer_api {
+
+// A PNG of one pixel (1 by 1, RGBA) as standard base64 text (96 characters),
+// without a data URL prefix: the example picture of the image and video
+// requests.
+inline constexpr std::string_view kExamplePngBase64 =
+    "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNk+M9QDwADhgGAWjR9awAAAABJRU5ErkJggg==";
+
+// The download addresses in the examples of finished jobs point at this site,
+// a host reserved for examples, and carry this placeholder as their `token`
+// parameter, plainly not a real signature. The paths after the site are fixed
+// by each example.
+inline constexpr std::string_view kExampleStorageSite = "https://storage.quorvex.example";
+inline constexpr std::string_view kExampleDownloadToken = "example-token";
+
+// The signed download address of a file at `path` on the example site.
+inline std::string example_download_url(std::string_view path) {
+    return std::string(kExampleStorageSite) + std::string(path) + "?token=" + std::string(kExampleDownloadToken);
+}
+
+}  // namespace developer_api
