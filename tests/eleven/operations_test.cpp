@@ -9,15 +9,12 @@
 
 #include "eleven/tts_endpoints.hpp"
 #include "eleven/voice_endpoints.hpp"
-#include "openapi/writers.hpp"
 #include "registration.hpp"
 #include "support/cases.hpp"
-#include "support/json_text.hpp"
 
 namespace {
 
 using namespace developer_api;
-using test_support::compact;
 using test_support::OperationCase;
 using test_support::operation_case;
 
@@ -119,42 +116,16 @@ const std::vector<OperationCase>& operation_cases() {
 
 TEST(ElevenOperations, EachTaggedOperationIsWrittenExactly) {
     ASSERT_EQ(operation_cases().size(), 9u);
-    for (const OperationCase& c : operation_cases()) {
-        SCOPED_TRACE(std::string(c.name));
-        EXPECT_EQ(compact(openapi::to_json(c.tagged())), compact(c.expected_json));
-    }
-}
-
-// The builders leave the tag list absent and build equal values on every call.
-TEST(ElevenOperations, BuildersSetNoTag) {
-    for (const OperationCase& c : operation_cases()) {
-        SCOPED_TRACE(std::string(c.name));
-        EXPECT_FALSE(c.build().tags.has_value());
-        EXPECT_EQ(c.build(), c.build());
-    }
+    test_support::expect_operations_written_exactly(operation_cases());
 }
 
 // Each operation stands alone in the slot of its method under its own path.
 TEST(ElevenOperations, RegisterUnderTheirPathsAndMethods) {
-    for (const OperationCase& c : operation_cases()) {
-        SCOPED_TRACE(std::string(c.name));
-        openapi::Paths paths;
-        c.register_in(paths);
-        ASSERT_EQ(paths.items.size(), 1u);
-        ASSERT_TRUE(paths.items.contains(std::string(c.path)));
-        openapi::PathItem expected;
-        expected.slot(c.method) = c.tagged();
-        EXPECT_EQ(paths.items.at(std::string(c.path)), expected);
-    }
+    test_support::expect_operations_registered_alone(operation_cases());
 }
 
 TEST(ElevenOperations, CollectorsAppendTheirTypesInOrder) {
-    for (const OperationCase& c : operation_cases()) {
-        SCOPED_TRACE(std::string(c.name));
-        NamedSchemaList list{{"Earlier", [] { return openapi::Schema(openapi::string()); }}};
-        c.collect(list);
-        EXPECT_EQ(test_support::names_of(list), test_support::after_earlier(c.collected));
-    }
+    test_support::expect_operation_collectors_append(operation_cases());
 }
 
 // The two speech operations differ in their id and the 200 text only.

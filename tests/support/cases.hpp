@@ -3,13 +3,17 @@
 // collector appends.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "interfaces.hpp"
+#include "openapi/writers.hpp"
 #include "registration.hpp"
+#include "support/json_text.hpp"
 
 namespace test_support {
 
@@ -64,6 +68,70 @@ inline std::vector<std::string> after_earlier(const std::vector<std::string>& co
     std::vector<std::string> names{"Earlier"};
     names.insert(names.end(), collected.begin(), collected.end());
     return names;
+}
+
+// Each schema of the table is written exactly as expected, under its own
+// name, and equally on every call.
+inline void expect_schemas_written_exactly(const std::vector<SchemaCase>& cases) {
+    for (const SchemaCase& c : cases) {
+        SCOPED_TRACE(std::string(c.name));
+        EXPECT_EQ(c.schema_name, c.name);
+        EXPECT_EQ(compact(openapi::to_json(c.build())), compact(c.expected_json));
+        EXPECT_EQ(c.build(), c.build());
+    }
+}
+
+// Each collector appends its pairs after what the list holds, each pair with
+// the schema that its type builds at any other time.
+inline void expect_schema_collectors_append(const std::vector<SchemaCase>& cases) {
+    for (const SchemaCase& c : cases) {
+        SCOPED_TRACE(std::string(c.name));
+        developer_api::NamedSchemaList list{{"Earlier", [] { return openapi::Schema(openapi::string()); }}};
+        c.collect(list);
+        EXPECT_EQ(names_of(list), after_earlier(c.collected));
+        for (std::size_t i = 1; i < list.size(); ++i) {
+            for (const SchemaCase& other : cases) {
+                if (other.name == list[i].name) {
+                    EXPECT_EQ(list[i].schema(), other.build()) << list[i].name;
+                }
+            }
+        }
+    }
+}
+
+// Each tagged operation is written exactly as expected; its builder leaves the
+// tag list absent and builds equal values on every call.
+inline void expect_operations_written_exactly(const std::vector<OperationCase>& cases) {
+    for (const OperationCase& c : cases) {
+        SCOPED_TRACE(std::string(c.name));
+        EXPECT_EQ(compact(openapi::to_json(c.tagged())), compact(c.expected_json));
+        EXPECT_FALSE(c.build().tags.has_value());
+        EXPECT_EQ(c.build(), c.build());
+    }
+}
+
+// Each operation stands alone in the slot of its method under its own path.
+inline void expect_operations_registered_alone(const std::vector<OperationCase>& cases) {
+    for (const OperationCase& c : cases) {
+        SCOPED_TRACE(std::string(c.name));
+        openapi::Paths paths;
+        c.register_in(paths);
+        ASSERT_EQ(paths.items.size(), 1u);
+        ASSERT_TRUE(paths.items.contains(std::string(c.path)));
+        openapi::PathItem expected;
+        expected.slot(c.method) = c.tagged();
+        EXPECT_EQ(paths.items.at(std::string(c.path)), expected);
+    }
+}
+
+// Each operation's collector appends its pairs, in order, after what the list holds.
+inline void expect_operation_collectors_append(const std::vector<OperationCase>& cases) {
+    for (const OperationCase& c : cases) {
+        SCOPED_TRACE(std::string(c.name));
+        developer_api::NamedSchemaList list{{"Earlier", [] { return openapi::Schema(openapi::string()); }}};
+        c.collect(list);
+        EXPECT_EQ(names_of(list), after_earlier(c.collected));
+    }
 }
 
 }  // namespace test_support

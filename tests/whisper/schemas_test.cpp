@@ -6,16 +6,13 @@
 #include <string_view>
 #include <vector>
 
-#include "openapi/writers.hpp"
 #include "support/cases.hpp"
-#include "support/json_text.hpp"
 #include "whisper/openai_types.hpp"
 #include "whisper/transcription_types.hpp"
 
 namespace {
 
 using namespace developer_api;
-using test_support::compact;
 using test_support::SchemaCase;
 using test_support::schema_case;
 
@@ -89,30 +86,13 @@ const std::vector<SchemaCase>& schema_cases() {
 
 TEST(WhisperSchemas, EachComponentIsWrittenExactly) {
     ASSERT_EQ(schema_cases().size(), 8u);
-    for (const SchemaCase& c : schema_cases()) {
-        SCOPED_TRACE(std::string(c.name));
-        EXPECT_EQ(c.schema_name, c.name);
-        EXPECT_EQ(compact(openapi::to_json(c.build())), compact(c.expected_json));
-        EXPECT_EQ(c.build(), c.build());
-    }
+    test_support::expect_schemas_written_exactly(schema_cases());
 }
 
 // Each collector appends the pairs of the types its schema refers to, after
 // what the list holds, each with that type's own schema.
 TEST(WhisperSchemas, CollectorsAppendTheReferencedTypes) {
-    for (const SchemaCase& c : schema_cases()) {
-        SCOPED_TRACE(std::string(c.name));
-        NamedSchemaList list{{"Earlier", [] { return openapi::Schema(openapi::string()); }}};
-        c.collect(list);
-        EXPECT_EQ(test_support::names_of(list), test_support::after_earlier(c.collected));
-        for (std::size_t i = 1; i < list.size(); ++i) {
-            for (const SchemaCase& other : schema_cases()) {
-                if (other.name == list[i].name) {
-                    EXPECT_EQ(list[i].schema(), other.build()) << list[i].name;
-                }
-            }
-        }
-    }
+    test_support::expect_schema_collectors_append(schema_cases());
 }
 
 }  // namespace
