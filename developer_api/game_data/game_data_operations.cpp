@@ -18,21 +18,14 @@ Parameter game_id_parameter() {
     return parameter("game_id", ParameterLocation::Path, "The game UUID", true, string());
 }
 
-enum class KeyParameter { none, read, remove };
+// The key of a get operation: required.
+Parameter key_to_read() {
+    return parameter("key", ParameterLocation::Query, "The data key to retrieve", true, string());
+}
 
-// The key of a get operation (required) or of a delete operation (optional:
-// without it every key goes).
-std::optional<Parameter> key_parameter(KeyParameter form) {
-    switch (form) {
-        case KeyParameter::read:
-            return parameter("key", ParameterLocation::Query, "The data key to retrieve", true, string());
-        case KeyParameter::remove:
-            return parameter("key", ParameterLocation::Query, "The data key to delete (omit to delete all)", false,
-                             string());
-        case KeyParameter::none:
-            break;
-    }
-    return std::nullopt;
+// The key of a delete operation: optional, as without it every key goes.
+Parameter key_to_delete() {
+    return parameter("key", ParameterLocation::Query, "The data key to delete (omit to delete all)", false, string());
 }
 
 struct OperationTexts {
@@ -41,17 +34,17 @@ struct OperationTexts {
     std::string_view description;
 };
 
-// Every game data operation: its texts, `game_id` and the key parameter of
-// its kind, the request body of the named type if it takes one, and the
+// Every game data operation: its texts, `game_id` and then its query
+// parameters, the request body of the named type if it takes one, and the
 // responses of its set.
-Operation game_data_operation(const OperationTexts& texts, KeyParameter key,
+Operation game_data_operation(const OperationTexts& texts, std::vector<Parameter> query,
                               std::optional<std::string_view> request_type, Responses responses) {
     Operation result;
     result.operationId = std::string(texts.id);
     result.summary = std::string(texts.summary);
     result.description = std::string(texts.description);
     result.parameters = std::vector<Parameter>{game_id_parameter()};
-    if (std::optional<Parameter> key_param = key_parameter(key)) result.parameters->push_back(std::move(*key_param));
+    for (Parameter& extra : query) result.parameters->push_back(std::move(extra));
     if (request_type) result.requestBody = request_body("application/json", media(ref(*request_type)));
     result.responses = std::move(responses);
     return result;
@@ -98,7 +91,7 @@ Operation get_user_game_data::operation() {
     return game_data_operation(
         {"get_user_game_data", "Get user-scoped game data",
          "Retrieves a single key-value pair from the authenticated user's game data store."},
-        KeyParameter::read, std::nullopt, responses());
+        {key_to_read()}, std::nullopt, responses());
 }
 
 Operation set_user_game_data::operation() {
@@ -107,7 +100,7 @@ Operation set_user_game_data::operation() {
          "Stores a key-value pair in the authenticated user's game data store.\n"
          "The key is provided in the request body along with the value.\n"
          "If the key already exists, its value is replaced. Subject to a 4 MB quota per store."},
-        KeyParameter::none, GameDataSetRequest::schema_name, responses());
+        {}, GameDataSetRequest::schema_name, responses());
 }
 
 Operation delete_user_game_data::operation() {
@@ -115,7 +108,7 @@ Operation delete_user_game_data::operation() {
         {"delete_user_game_data", "Delete user-scoped game data",
          "Delete a single key (when the `key` query parameter is provided) or all keys\n"
          "(when omitted) from the authenticated user's game data store."},
-        KeyParameter::remove, std::nullopt, responses());
+        {key_to_delete()}, std::nullopt, responses());
 }
 
 Operation batch_user_game_data::operation() {
@@ -123,7 +116,7 @@ Operation batch_user_game_data::operation() {
         {"batch_user_game_data", "Batch user-scoped game data operations",
          "Performs get, set, and delete operations atomically on the authenticated user's\n"
          "game data store. If any set would exceed the quota, the entire write portion is rejected."},
-        KeyParameter::none, GameDataBatchRequest::schema_name, responses());
+        {}, GameDataBatchRequest::schema_name, responses());
 }
 
 Operation get_global_game_data::operation() {
@@ -131,7 +124,7 @@ Operation get_global_game_data::operation() {
         {"get_global_game_data", "Get global-scoped game data",
          "Retrieves a single key-value pair from the game's global data store.\n"
          "Any authenticated user can read global data."},
-        KeyParameter::read, std::nullopt, get_user_game_data::responses());
+        {key_to_read()}, std::nullopt, get_user_game_data::responses());
 }
 
 Operation set_global_game_data::operation() {
@@ -140,7 +133,7 @@ Operation set_global_game_data::operation() {
          "Stores a key-value pair in the game's global data store.\n"
          "The key is provided in the request body along with the value.\n"
          "Only the game creator is allowed to write global data. Subject to a 4 MB quota per store."},
-        KeyParameter::none, GameDataSetRequest::schema_name, responses());
+        {}, GameDataSetRequest::schema_name, responses());
 }
 
 Operation delete_global_game_data::operation() {
@@ -149,7 +142,7 @@ Operation delete_global_game_data::operation() {
          "Delete a single key (when the `key` query parameter is provided) or all keys\n"
          "(when omitted) from the game's global data store.\n"
          "Only the game creator is allowed to delete global data."},
-        KeyParameter::remove, std::nullopt, responses());
+        {key_to_delete()}, std::nullopt, responses());
 }
 
 Operation batch_global_game_data::operation() {
@@ -158,7 +151,7 @@ Operation batch_global_game_data::operation() {
          "Performs get, set, and delete operations atomically on the game's global data store.\n"
          "Only the game creator is allowed to write (set/delete) global data.\n"
          "If any set would exceed the quota, the entire write portion is rejected."},
-        KeyParameter::none, GameDataBatchRequest::schema_name, responses());
+        {}, GameDataBatchRequest::schema_name, responses());
 }
 
 }  // namespace developer_api
