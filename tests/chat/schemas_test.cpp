@@ -13,6 +13,7 @@
 #include "chat/tools.hpp"
 #include "chat/expected_chat_json.hpp"
 #include "openapi/writers.hpp"
+#include "support/cases.hpp"
 #include "support/json_text.hpp"
 
 namespace {
@@ -215,20 +216,9 @@ TEST(ChatSchemas, MultiLineDescriptionsHoldBareLineFeeds) {
 // ---------------------------------------------------------------------------
 // Collectors
 
-struct CollectorCase {
-    std::string_view owner;
-    void (*collect)(NamedSchemaList&);
-    std::vector<std::string> expected_names;
-};
-
-std::vector<std::string> names_of(const NamedSchemaList& list) {
-    std::vector<std::string> names;
-    for (const NamedSchema& pair : list) names.push_back(pair.name);
-    return names;
-}
 
 TEST(ChatCollectors, AppendTheirPairsInDeclarationOrderThenRecurse) {
-    const std::vector<CollectorCase> cases = {
+    const std::vector<test_support::CollectorCase> cases = {
         {"ChatCompletionRequest", &ChatCompletionRequest::collect_schemas,
          {"Message", "Tool", "Role", "MessageContent", "ToolCall", "ContentBlock", "TextContent", "ImageUrlContent",
           "ImageUrl", "FunctionCall", "Function", "Parameters", "Property"}},
@@ -263,25 +253,14 @@ TEST(ChatCollectors, AppendTheirPairsInDeclarationOrderThenRecurse) {
     std::map<std::string, openapi::Schema> schema_by_name;
     for (const SchemaCase& c : schema_cases()) schema_by_name.emplace(std::string(c.name), c.build());
 
-    for (const CollectorCase& c : cases) {
-        SCOPED_TRACE(std::string(c.owner));
-        NamedSchemaList list;
-        c.collect(list);
-        EXPECT_EQ(names_of(list), c.expected_names);
-        // Every pair carries the schema that its type builds at any other time.
-        for (const NamedSchema& pair : list) {
-            SCOPED_TRACE(pair.name);
-            ASSERT_TRUE(schema_by_name.contains(pair.name));
-            EXPECT_EQ(pair.schema(), schema_by_name.at(pair.name));
-        }
-    }
+    test_support::expect_collectors_give(cases, schema_by_name);
 }
 
 TEST(ChatCollectors, AppendAfterWhatTheListAlreadyHolds) {
     NamedSchemaList list;
     ToolCall::collect_schemas(list);
     ToolCall::collect_schemas(list);
-    EXPECT_EQ(names_of(list), (std::vector<std::string>{"FunctionCall", "FunctionCall"}));
+    EXPECT_EQ(test_support::names_of(list), (std::vector<std::string>{"FunctionCall", "FunctionCall"}));
 }
 
 // ---------------------------------------------------------------------------

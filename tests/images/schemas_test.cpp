@@ -18,6 +18,7 @@
 #include "images/image_generate.hpp"
 #include "images/image_generate_operation.hpp"
 #include "openapi/writers.hpp"
+#include "support/cases.hpp"
 #include "support/json_text.hpp"
 
 namespace {
@@ -194,19 +195,8 @@ TEST(ImagesSchemas, LongTextsHaveTheirGivenLengths) {
 // ---------------------------------------------------------------------------
 // Collectors
 
-std::vector<std::string> names_of(const NamedSchemaList& list) {
-    std::vector<std::string> names;
-    for (const NamedSchema& pair : list) names.push_back(pair.name);
-    return names;
-}
-
 TEST(ImagesCollectors, AppendTheirPairsInOrderWithTheSchemasOfTheirTypes) {
-    struct CollectorCase {
-        std::string_view owner;
-        void (*collect)(NamedSchemaList&);
-        std::vector<std::string> expected_names;
-    };
-    const std::vector<CollectorCase> cases = {
+    const std::vector<test_support::CollectorCase> cases = {
         {"image_generate", &image_generate::collect_schemas, {"ImageGenerateRequest"}},
         {"image_edit", &image_edit::collect_schemas, {"ImageEditRequest"}},
         {"embeddings", &embeddings::collect_schemas,
@@ -229,24 +219,14 @@ TEST(ImagesCollectors, AppendTheirPairsInOrderWithTheSchemasOfTheirTypes) {
     std::map<std::string, openapi::Schema> schema_by_name;
     for (const SchemaCase& c : schema_cases()) schema_by_name.emplace(std::string(c.name), c.build());
 
-    for (const CollectorCase& c : cases) {
-        SCOPED_TRACE(std::string(c.owner));
-        NamedSchemaList list;
-        c.collect(list);
-        EXPECT_EQ(names_of(list), c.expected_names);
-        for (const NamedSchema& pair : list) {
-            SCOPED_TRACE(pair.name);
-            ASSERT_TRUE(schema_by_name.contains(pair.name));
-            EXPECT_EQ(pair.schema(), schema_by_name.at(pair.name));
-        }
-    }
+    test_support::expect_collectors_give(cases, schema_by_name);
 }
 
 TEST(ImagesCollectors, AppendAfterWhatTheListAlreadyHolds) {
     NamedSchemaList list;
     EmbeddingData::collect_schemas(list);
     EmbeddingData::collect_schemas(list);
-    EXPECT_EQ(names_of(list), (std::vector<std::string>{"EmbeddingItem", "EmbeddingUsage", "EmbeddingVector",
+    EXPECT_EQ(test_support::names_of(list), (std::vector<std::string>{"EmbeddingItem", "EmbeddingUsage", "EmbeddingVector",
                                                         "EmbeddingItem", "EmbeddingUsage", "EmbeddingVector"}));
 }
 

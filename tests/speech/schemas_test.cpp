@@ -18,6 +18,7 @@
 #include "speech/tts_operations.hpp"
 #include "speech/voices.hpp"
 #include "speech/volume.hpp"
+#include "support/cases.hpp"
 #include "support/json_text.hpp"
 
 namespace {
@@ -185,19 +186,8 @@ TEST(SpeechSchemas, EmDashesStayRawInBothForms) {
 // ---------------------------------------------------------------------------
 // Collectors
 
-std::vector<std::string> names_of(const NamedSchemaList& list) {
-    std::vector<std::string> names;
-    for (const NamedSchema& pair : list) names.push_back(pair.name);
-    return names;
-}
-
 TEST(SpeechCollectors, AppendTheirPairsInDeclarationOrderThenRecurse) {
-    struct CollectorCase {
-        std::string_view owner;
-        void (*collect)(NamedSchemaList&);
-        std::vector<std::string> expected_names;
-    };
-    const std::vector<CollectorCase> cases = {
+    const std::vector<test_support::CollectorCase> cases = {
         {"SingleTextToSpeechRequest", &SingleTextToSpeechRequest::collect_schemas,
          {"AudioFormat", "VoiceGender", "VoiceLanguage", "AdvancedVoice"}},
         {"CharacterMeta", &CharacterMeta::collect_schemas, {"CharacterMinecraftMeta"}},
@@ -223,18 +213,7 @@ TEST(SpeechCollectors, AppendTheirPairsInDeclarationOrderThenRecurse) {
     std::map<std::string, openapi::Schema> schema_by_name;
     for (const SchemaCase& c : schema_cases()) schema_by_name.emplace(std::string(c.name), c.build());
 
-    for (const CollectorCase& c : cases) {
-        SCOPED_TRACE(std::string(c.owner));
-        NamedSchemaList list;
-        c.collect(list);
-        EXPECT_EQ(names_of(list), c.expected_names);
-        // Every pair carries the full schema that its type builds at any other time.
-        for (const NamedSchema& pair : list) {
-            SCOPED_TRACE(pair.name);
-            ASSERT_TRUE(schema_by_name.contains(pair.name));
-            EXPECT_EQ(pair.schema(), schema_by_name.at(pair.name));
-        }
-    }
+    test_support::expect_collectors_give(cases, schema_by_name);
 }
 
 // ---------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -68,6 +69,30 @@ inline std::vector<std::string> after_earlier(const std::vector<std::string>& co
     std::vector<std::string> names{"Earlier"};
     names.insert(names.end(), collected.begin(), collected.end());
     return names;
+}
+
+// A collector and the names of the pairs it appends to an empty list, in order.
+struct CollectorCase {
+    std::string_view owner;
+    void (*collect)(developer_api::NamedSchemaList&);
+    std::vector<std::string> expected_names;
+};
+
+// Each collector appends exactly its names, and every pair carries the schema
+// that its type builds at any other time (as `schema_by_name` holds it).
+inline void expect_collectors_give(const std::vector<CollectorCase>& cases,
+                                   const std::map<std::string, openapi::Schema>& schema_by_name) {
+    for (const CollectorCase& c : cases) {
+        SCOPED_TRACE(std::string(c.owner));
+        developer_api::NamedSchemaList list;
+        c.collect(list);
+        EXPECT_EQ(names_of(list), c.expected_names);
+        for (const developer_api::NamedSchema& pair : list) {
+            SCOPED_TRACE(pair.name);
+            ASSERT_TRUE(schema_by_name.contains(pair.name));
+            EXPECT_EQ(pair.schema(), schema_by_name.at(pair.name));
+        }
+    }
 }
 
 // Each schema of the table is written exactly as expected, under its own
