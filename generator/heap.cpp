@@ -1,5 +1,5 @@
 // The generator's heap. A run allocates a few thousand small blocks (the
-// document tree, then its text) and frees them only at the end, so every
+// document tree, then its text), most of which live until the end, so every
 // C++ allocation is served from one arena that is never given back piece by
 // piece. What costs in such a short run is not the allocator's work but the
 // first touch of each page of memory; the arena is backed by huge pages
