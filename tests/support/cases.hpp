@@ -23,13 +23,14 @@ struct SchemaCase {
     std::string_view schema_name;  // the type's own component name
     openapi::Schema (*build)();
     void (*collect)(developer_api::NamedSchemaList&);
-    std::string_view expected_json;
+    std::string expected_json;  // held, so that a row may carry a text built at run time
     std::vector<std::string> collected;
 };
 
 template <developer_api::SchemaProvider T>
-SchemaCase schema_case(std::string_view name, std::string_view expected_json, std::vector<std::string> collected) {
-    return {name, T::schema_name, &T::schema, &T::collect_schemas, expected_json, std::move(collected)};
+SchemaCase schema_case(std::string_view name, std::string_view expected_json,
+                       std::vector<std::string> collected = {}) {
+    return {name, T::schema_name, &T::schema, &T::collect_schemas, std::string(expected_json), std::move(collected)};
 }
 
 struct OperationCase {
@@ -40,21 +41,31 @@ struct OperationCase {
     openapi::Operation (*tagged)();
     void (*register_in)(openapi::Paths&);
     void (*collect)(developer_api::NamedSchemaList&);
-    std::string_view expected_json;
+    std::string expected_json;
     std::vector<std::string> collected;
 };
 
+// The operation's own collector, or one that collects nothing for an operation
+// that has none.
+template <developer_api::OperationSpec X>
+constexpr void (*collector_of())(developer_api::NamedSchemaList&) {
+    if constexpr (requires(developer_api::NamedSchemaList& list) { X::collect_schemas(list); })
+        return &X::collect_schemas;
+    else
+        return &developer_api::collect_no_schemas;
+}
+
 template <developer_api::OperationSpec X>
 OperationCase operation_case(std::string_view name, std::string_view path, openapi::Method method,
-                             std::string_view expected_json, std::vector<std::string> collected) {
+                             std::string_view expected_json, std::vector<std::string> collected = {}) {
     return {name,
             path,
             method,
             &X::operation,
             &developer_api::tagged_operation<X>,
             &developer_api::register_path<X>,
-            &X::collect_schemas,
-            expected_json,
+            collector_of<X>(),
+            std::string(expected_json),
             std::move(collected)};
 }
 
