@@ -24,6 +24,13 @@ mkdir -p "$work"
 "$generator" json "$work/openapi.json" >/dev/null
 "$generator" yaml "$work/openapi.yaml" >/dev/null
 
+# The comparison itself must reject members in another order.
+printf '{"a":1,"b":2}' >"$work/order.json"
+printf 'b: 2\na: 1\n' >"$work/order.yaml"
+if node scripts/yaml-read-back.mjs "$work/order.json" "$work/order.yaml" 2>/dev/null; then
+  echo "yaml-read-back.mjs accepted members in another order" >&2
+  exit 1
+fi
 node scripts/yaml-read-back.mjs "$work/openapi.json" "$work/openapi.yaml"
 "$bin/redocly" lint --config redocly.yaml "$work/openapi.json" "$work/openapi.yaml"
 "$bin/openapi-typescript" "$work/openapi.json" --redocly scripts/openapi-typescript.redocly.yaml \

@@ -2,7 +2,6 @@
 // runtime's JSON parser and js-yaml's YAML 1.2 core schema) and fails unless
 // both give the same value, member order included.
 import { readFileSync } from "node:fs";
-import { isDeepStrictEqual } from "node:util";
 import yaml from "js-yaml";
 
 const [jsonPath, yamlPath] = process.argv.slice(2);
@@ -24,7 +23,9 @@ function firstDifference(a, b, path) {
   return Object.is(a, b) ? "" : `${path}: ${JSON.stringify(a)} / ${JSON.stringify(b)}`;
 }
 
-const difference = isDeepStrictEqual(fromJson, fromYaml) ? "" : firstDifference(fromJson, fromYaml, "");
+// Deep equality alone would accept members in another order; the walk compares
+// the key lists too.
+const difference = firstDifference(fromJson, fromYaml, "");
 if (difference) {
   console.error(`The YAML text reads back differently from the JSON text at ${difference}`);
   process.exit(1);
