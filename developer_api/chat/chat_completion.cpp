@@ -1,23 +1,10 @@
 #include "chat/chat_completion.hpp"
 
-#include <utility>
-
 #include "chat/responses.hpp"
 
 namespace developer_api {
 
 using namespace openapi;
-
-namespace {
-
-// A named example that holds only its value.
-Example example_value(JsonValue value) {
-    Example example;
-    example.value = std::move(value);
-    return example;
-}
-
-}  // namespace
 
 Responses chat_completion::responses() { return chat_completion_responses(); }
 

@@ -11,13 +11,6 @@ using namespace openapi;
 
 namespace {
 
-// A named example that holds only its value.
-Example example_value(JsonValue value) {
-    Example example;
-    example.value = std::move(value);
-    return example;
-}
-
 constexpr const char* kDescription =
     "Generate vector embeddings for input text. OpenAI-compatible (`POST /v1/embeddings`).\n"
     "\n"

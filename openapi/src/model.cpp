@@ -52,6 +52,12 @@ MediaType media(Schema schema, JsonValue example) {
     return m;
 }
 
+Example example_value(JsonValue value) {
+    Example e;
+    e.value = std::move(value);
+    return e;
+}
+
 Response response(std::string description) {
     Response r;
     r.description = std::move(description);

@@ -156,6 +156,8 @@ Schema optional_ref(std::string_view component, std::string description = {});
 MediaType media(Schema schema);
 // A media type holding a schema and an example.
 MediaType media(Schema schema, JsonValue example);
+// A named example (of a media type's examples) that holds only its value.
+Example example_value(JsonValue value);
 // A response with a description and no content.
 Response response(std::string description);
 // A response with a description and one content entry.
