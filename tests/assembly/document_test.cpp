@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdio>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -13,10 +14,12 @@
 #include "document.hpp"
 #include "openapi/writers.hpp"
 #include "registration.hpp"
+#include "support/operations.hpp"
 
 namespace {
 
 using developer_api::build_document;
+using test_support::operations_of;
 
 std::string json_text(const openapi::Document& document) {
     std::string text;
@@ -28,15 +31,6 @@ std::vector<std::string> keys_of(const YAML::Node& node) {
     std::vector<std::string> keys;
     for (const auto& member : node) keys.push_back(member.first.as<std::string>());
     return keys;
-}
-
-std::vector<const openapi::Operation*> operations_of(const openapi::Document& document) {
-    std::vector<const openapi::Operation*> operations;
-    for (const auto& [path, item] : document.paths.items)
-        for (const auto* slot : {&item.get, &item.put, &item.post, &item.delete_, &item.options, &item.head,
-                                 &item.patch, &item.trace})
-            if (*slot) operations.push_back(&**slot);
-    return operations;
 }
 
 TEST(Document, HoldsExactlyItsMembers) {
@@ -108,9 +102,8 @@ TEST(Document, TwoRunsGiveTheSameText) {
     EXPECT_EQ(run_generator("json"), json_text(build_document()) + "\n");
 }
 
-// Counts what the registration tables hold today; each area that joins raises
-// them. The complete document has 44 paths, 50 operations, 89 component
-// schemas, 28 named responses and 13 tags.
+// The complete document has 44 paths, 50 operations, 89 component schemas, 28
+// named responses and 13 tags.
 TEST(Document, Totals) {
     const openapi::Document document = build_document();
     EXPECT_EQ(document.paths.items.size(), 44u);
@@ -130,6 +123,20 @@ TEST(Document, EveryOperationCarriesOneKnownTag) {
         ASSERT_EQ(operation->tags->size(), 1u) << operation->operationId.value_or("");
         EXPECT_TRUE(known.contains(operation->tags->front())) << operation->tags->front();
     }
+}
+
+// Client generators name their methods after the operation ids, so no two
+// operations may share one. The two model lists of the compatibility formats
+// are told apart: the text-to-speech list keeps "get_models".
+TEST(Document, EveryOperationIdIsUnique) {
+    const openapi::Document document = build_document();
+    std::map<std::string, int> seen;
+    for (const openapi::Operation* operation : operations_of(document)) {
+        ASSERT_TRUE(operation->operationId.has_value());
+        ++seen[*operation->operationId];
+    }
+    for (const auto& [id, count] : seen) EXPECT_EQ(count, 1) << id;
+    EXPECT_EQ(document.paths.items.at("/stt/whisper/models").get->operationId, "whisper_get_models");
 }
 
 TEST(Document, HealthIsRegisteredOnGetHealth) {

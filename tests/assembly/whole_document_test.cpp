@@ -12,6 +12,7 @@
 #include "assembly.hpp"
 #include "document.hpp"
 #include "openapi/writers.hpp"
+#include "support/operations.hpp"
 
 namespace {
 
@@ -122,7 +123,6 @@ std::set<std::string> keys(const Map& map) {
 TEST(WholeDocument, EveryRegistrationStandsUnderItsPathAndMethod) {
     openapi::Document document = build_document();
     std::set<std::string> paths;
-    std::size_t operations = 0;
     for (const Registration& row : kRegistrations) {
         paths.insert(std::string(row.path));
         const auto found = document.paths.items.find(row.path);
@@ -132,12 +132,7 @@ TEST(WholeDocument, EveryRegistrationStandsUnderItsPathAndMethod) {
         EXPECT_EQ(operation->operationId, std::string(row.operation_id)) << row.path;
         EXPECT_EQ(operation->tags, std::vector<std::string>{std::string(row.tag)}) << row.operation_id;
     }
-    for (const auto& [path, item] : document.paths.items) {
-        for (const auto* slot : {&item.get, &item.put, &item.post, &item.delete_, &item.options, &item.head,
-                                 &item.patch, &item.trace})
-            operations += slot->has_value() ? 1 : 0;
-    }
-    EXPECT_EQ(operations, std::size(kRegistrations));
+    EXPECT_EQ(test_support::operations_of(document).size(), std::size(kRegistrations));
     EXPECT_EQ(keys(document.paths.items), paths);
     EXPECT_EQ(paths.size(), 44u);
 }
@@ -171,8 +166,9 @@ TEST(WholeDocument, TagsCarriedAndDeclared) {
     EXPECT_EQ(unused, std::set<std::string>{"NPC"});
 }
 
-// The 32 operation collectors name 81 schemas under 55 distinct names, every
-// one of them registered with an equal schema.
+// The 32 operation collectors name 81 schemas under 55 distinct names (that
+// each is registered with an equal schema is checked by
+// Document.OperationSchemasAreAlreadyRegistered).
 TEST(WholeDocument, OperationCollectorsNameRegisteredSchemas) {
     developer_api::NamedSchemaList list;
     developer_api::collect_operations_schemas(list);

@@ -8,6 +8,7 @@
 
 #include "interfaces.hpp"
 #include "openapi/writers.hpp"
+#include "support/cases.hpp"
 
 namespace {
 
@@ -16,6 +17,7 @@ using developer_api::collect_operation_schemas;
 using developer_api::collect_referenced;
 using developer_api::NamedSchemaList;
 using namespace openapi;
+using test_support::names_of;
 
 // Leaf refers to nothing; Branch refers to Leaf; Fork refers to Leaf, then Branch.
 struct Leaf {
@@ -34,12 +36,6 @@ struct Fork {
     static void collect_schemas(NamedSchemaList& list) { collect_referenced<Leaf, Branch>(list); }
 };
 static_assert(developer_api::SchemaProvider<Leaf> && developer_api::SchemaProvider<Fork>);
-
-std::vector<std::string> names_of(const NamedSchemaList& list) {
-    std::vector<std::string> names;
-    for (const auto& pair : list) names.push_back(pair.name);
-    return names;
-}
 
 Schema schema_named(const std::string& name) {
     if (name == "Leaf") return Leaf::schema();
