@@ -26,7 +26,6 @@ openapi::Components registered_components();
 
 // Stores each pair's schema under its name, in list order; a name stored
 // already keeps its schema, which equals the pair's.
-void store_schema(openapi::SortedMap<openapi::Schema>& schemas, const NamedSchema& pair);
 void merge_schemas(openapi::SortedMap<openapi::Schema>& schemas, const NamedSchemaList& list);
 
 // The schema collectors of the operations whose builders refer to named

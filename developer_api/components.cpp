@@ -1,6 +1,6 @@
 // The component registration: the named schemas, the named responses, and the
 // schema collectors of the operations, each in the order in which the document
-// registers them. Each area of the API adds its rows in their places below.
+// registers them.
 #include <string>
 #include <utility>
 
@@ -64,6 +64,15 @@ namespace {
 using openapi::Response;
 using openapi::Schema;
 using openapi::SortedMap;
+
+// Every builder returns the same schema each time, so a name that is stored
+// already holds the schema that storing it again would give: only a new name
+// has its schema built.
+void store_schema(SortedMap<Schema>& schemas, const NamedSchema& pair) {
+    const auto at = schemas.lower_bound(pair.name);
+    if (at != schemas.end() && at->first == pair.name) return;
+    schemas.emplace_hint(at, std::string(pair.name), pair.schema());
+}
 
 // The schemas that T's collector gives, then T's own schema.
 template <SchemaProvider T>
@@ -204,15 +213,6 @@ void register_responses(SortedMap<Response>& r) {
 }
 
 }  // namespace
-
-// Every builder returns the same schema each time, so a name that is stored
-// already holds the schema that storing it again would give: only a new name
-// has its schema built.
-void store_schema(SortedMap<Schema>& schemas, const NamedSchema& pair) {
-    const auto at = schemas.lower_bound(pair.name);
-    if (at != schemas.end() && at->first == pair.name) return;
-    schemas.emplace_hint(at, std::string(pair.name), pair.schema());
-}
 
 void merge_schemas(SortedMap<Schema>& schemas, const NamedSchemaList& list) {
     for (const NamedSchema& pair : list) store_schema(schemas, pair);

@@ -1,5 +1,4 @@
 // The path registrations, in the order in which the document registers them.
-// Each area of the API adds the rows of its operations in their places below.
 #include "account/account_operations.hpp"
 #include "account/catalog_operations.hpp"
 #include "account/logs_operations.hpp"
