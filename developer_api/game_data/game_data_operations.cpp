@@ -5,7 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "game_data/response_sets.hpp"
+#include "common/request_error.hpp"
+#include "game_data/quota_error.hpp"
 
 namespace developer_api {
 
@@ -50,39 +51,40 @@ Operation game_data_operation(const OperationTexts& texts, std::vector<Parameter
     return result;
 }
 
+// A response set with "409", the store's quota would be exceeded, added.
+Responses with_quota_error(Responses set) {
+    set.insert_or_assign("409", GameDataQuotaError::response().response);
+    return set;
+}
+
 }  // namespace
 
-// The response sets.
+// The response sets: the standard statuses around the operation's 200, with
+// "403" and "404" answered by the RequestError response and "409" by the
+// store's quota error.
 
-Responses get_user_game_data::responses() {
-    return game_data_response_set(GameDataKeyValue::response().response, {GameDataError::not_found});
-}
+Responses get_user_game_data::responses() { return response_set(GameDataKeyValue::response().response, {"404"}); }
 
 Responses set_user_game_data::responses() {
-    return game_data_response_set(GameDataSuccess::response().response, {GameDataError::quota_exceeded});
+    return with_quota_error(response_set(GameDataSuccess::response().response));
 }
 
-Responses delete_user_game_data::responses() {
-    return game_data_response_set(GameDataSuccess::response().response, {GameDataError::not_found});
-}
+Responses delete_user_game_data::responses() { return response_set(GameDataSuccess::response().response, {"404"}); }
 
 Responses batch_user_game_data::responses() {
-    return game_data_response_set(GameDataBatchResponse::response().response, {GameDataError::quota_exceeded});
+    return with_quota_error(response_set(GameDataBatchResponse::response().response));
 }
 
 Responses set_global_game_data::responses() {
-    return game_data_response_set(GameDataSuccess::response().response,
-                                  {GameDataError::forbidden, GameDataError::quota_exceeded});
+    return with_quota_error(response_set(GameDataSuccess::response().response, {"403"}));
 }
 
 Responses delete_global_game_data::responses() {
-    return game_data_response_set(GameDataSuccess::response().response,
-                                  {GameDataError::forbidden, GameDataError::not_found});
+    return response_set(GameDataSuccess::response().response, {"403", "404"});
 }
 
 Responses batch_global_game_data::responses() {
-    return game_data_response_set(GameDataBatchResponse::response().response,
-                                  {GameDataError::forbidden, GameDataError::quota_exceeded});
+    return with_quota_error(response_set(GameDataBatchResponse::response().response, {"403"}));
 }
 
 // The operations.
