@@ -9,7 +9,7 @@ Schema ElevenLabsTtsRequest::schema() {
         .required_property("text", string())
         .property("model_id", string().nullable())
         .property("output_format", string().nullable())
-        .property("voice_settings", one_of({null_type(), ref(ElevenLabsVoiceSettings::schema_name)}))
+        .property("voice_settings", optional_ref(ElevenLabsVoiceSettings::schema_name))
         .property("language_code", string().nullable())
         .property("seed", integer().nullable().format("int64"))
         .property("previous_text", string().nullable())

@@ -21,7 +21,7 @@ Schema ElevenLabsVoice::schema() {
         .required_property("labels", object().property_names(string()).additional_properties(string()))
         .property("description", string().nullable())
         .property("preview_url", string().nullable())
-        .property("settings", one_of({null_type(), ref(ElevenLabsVoiceSettings::schema_name)}))
+        .property("settings", optional_ref(ElevenLabsVoiceSettings::schema_name))
         .property("samples", any_value())
         .property("fine_tuning", any_value())
         .property("sharing", any_value())
