@@ -16,65 +16,12 @@ void BM_BuildDocument(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildDocument);
 
-void BM_WriteJson(benchmark::State& state) {
-    const openapi::Document document = developer_api::build_document();
-    std::size_t bytes = 0;
-    for (auto _ : state) {
-        std::string text;
-        text.reserve(developer_api::kDocumentTextCapacity);
-        openapi::write_json(document, text);
-        bytes += text.size();
-        benchmark::DoNotOptimize(text);
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(bytes));
-}
-BENCHMARK(BM_WriteJson);
-
-void BM_WriteYaml(benchmark::State& state) {
-    const openapi::Document document = developer_api::build_document();
-    std::size_t bytes = 0;
-    for (auto _ : state) {
-        std::string text;
-        text.reserve(developer_api::kDocumentTextCapacity);
-        openapi::write_yaml(document, text);
-        bytes += text.size();
-        benchmark::DoNotOptimize(text);
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(bytes));
-}
-BENCHMARK(BM_WriteYaml);
-
-void BM_BuildAndWriteJson(benchmark::State& state) {
-    std::size_t bytes = 0;
-    for (auto _ : state) {
-        std::string text;
-        text.reserve(developer_api::kDocumentTextCapacity);
-        openapi::write_json(developer_api::build_document(), text);
-        bytes += text.size();
-        benchmark::DoNotOptimize(text);
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(bytes));
-}
-BENCHMARK(BM_BuildAndWriteJson);
-
-void BM_BuildAndWriteYaml(benchmark::State& state) {
-    std::size_t bytes = 0;
-    for (auto _ : state) {
-        std::string text;
-        text.reserve(developer_api::kDocumentTextCapacity);
-        openapi::write_yaml(developer_api::build_document(), text);
-        bytes += text.size();
-        benchmark::DoNotOptimize(text);
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(bytes));
-}
-BENCHMARK(BM_BuildAndWriteYaml);
-
 // The document with every path standing `copies` times (under the suffixes
 // /1, /2, ...): the output grows in proportion, so equal rates across the
 // sizes show that the writers' cost is linear in their output.
 openapi::Document scaled_document(int copies) {
     openapi::Document document = developer_api::build_document();
+    if (copies == 1) return document;
     openapi::Paths paths;
     for (const auto& [path, item] : document.paths.items)
         for (int i = 1; i <= copies; ++i) paths.items.emplace(path + "/" + std::to_string(i), item);
@@ -82,33 +29,41 @@ openapi::Document scaled_document(int copies) {
     return document;
 }
 
-void BM_WriteJsonScaled(benchmark::State& state) {
-    const openapi::Document document = scaled_document(static_cast<int>(state.range(0)));
-    std::size_t bytes = 0;
-    for (auto _ : state) {
-        std::string text;
-        text.reserve(static_cast<std::size_t>(state.range(0)) * developer_api::kDocumentTextCapacity);
-        openapi::write_json(document, text);
-        bytes += text.size();
-        benchmark::DoNotOptimize(text);
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(bytes));
-}
-BENCHMARK(BM_WriteJsonScaled)->Arg(1)->Arg(4)->Arg(16);
+using Writer = void (*)(const openapi::Document&, std::string&);
 
-void BM_WriteYamlScaled(benchmark::State& state) {
-    const openapi::Document document = scaled_document(static_cast<int>(state.range(0)));
+// Writing an already built document, at 1, 4 and 16 times its size.
+template <Writer write>
+void BM_Write(benchmark::State& state) {
+    const int copies = static_cast<int>(state.range(0));
+    const openapi::Document document = scaled_document(copies);
     std::size_t bytes = 0;
     for (auto _ : state) {
         std::string text;
-        text.reserve(static_cast<std::size_t>(state.range(0)) * developer_api::kDocumentTextCapacity);
-        openapi::write_yaml(document, text);
+        text.reserve(static_cast<std::size_t>(copies) * developer_api::kDocumentTextCapacity);
+        write(document, text);
         bytes += text.size();
         benchmark::DoNotOptimize(text);
     }
     state.SetBytesProcessed(static_cast<int64_t>(bytes));
 }
-BENCHMARK(BM_WriteYamlScaled)->Arg(1)->Arg(4)->Arg(16);
+BENCHMARK(BM_Write<openapi::write_json>)->Name("BM_WriteJson")->Arg(1)->Arg(4)->Arg(16);
+BENCHMARK(BM_Write<openapi::write_yaml>)->Name("BM_WriteYaml")->Arg(1)->Arg(4)->Arg(16);
+
+// What a run does in process: build the document, write it, release both.
+template <Writer write>
+void BM_BuildAndWrite(benchmark::State& state) {
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        std::string text;
+        text.reserve(developer_api::kDocumentTextCapacity);
+        write(developer_api::build_document(), text);
+        bytes += text.size();
+        benchmark::DoNotOptimize(text);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(bytes));
+}
+BENCHMARK(BM_BuildAndWrite<openapi::write_json>)->Name("BM_BuildAndWriteJson");
+BENCHMARK(BM_BuildAndWrite<openapi::write_yaml>)->Name("BM_BuildAndWriteYaml");
 
 }  // namespace
 
