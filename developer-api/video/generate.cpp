@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-#include "common/request_error.hpp"
 #include "video/job_created.hpp"
 #include "video/request_options.hpp"
 
@@ -41,7 +40,5 @@ Schema VideoGenerateData::schema() { return video_job_created::schema(kVideoGene
 NamedResponse VideoGenerateData::response() {
     return video_job_created::response(schema_name, kVideoGenerateDataDescription);
 }
-
-Responses video_generate_responses() { return response_set(VideoGenerateData::response().response, {"403", "400"}); }
 
 }  // namespace developer_api

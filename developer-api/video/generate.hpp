@@ -1,5 +1,5 @@
-// Text-to-video: the request that starts a job from a prompt, the job-created
-// answer, and the operation's response set.
+// Text-to-video: the request that starts a job from a prompt, and the
+// job-created answer.
 #pragma once
 
 #include <string_view>
@@ -22,9 +22,5 @@ struct VideoGenerateData {
     // The schema inline, with the job-id example on the content.
     static NamedResponse response();
 };
-
-// 200 the job-created answer; 401, 402, 429 and 500 as in every response set;
-// 400 and 403 with the RequestError body.
-openapi::Responses video_generate_responses();
 
 }  // namespace developer_api

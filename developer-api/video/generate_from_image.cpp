@@ -2,9 +2,7 @@
 
 #include <string_view>
 
-#include "common/request_error.hpp"
 #include "common/example_values.hpp"
-#include "video/example_values.hpp"
 #include "video/job_created.hpp"
 #include "video/request_options.hpp"
 
@@ -47,10 +45,6 @@ Schema VideoGenerateFromImageData::schema() {
 
 NamedResponse VideoGenerateFromImageData::response() {
     return video_job_created::response(schema_name, kVideoGenerateFromImageDataDescription);
-}
-
-Responses video_generate_from_image_responses() {
-    return response_set(VideoGenerateFromImageData::response().response, {"403", "400"});
 }
 
 }  // namespace developer_api

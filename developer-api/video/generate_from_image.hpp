@@ -1,5 +1,5 @@
 // Image-to-video: the request that starts a job from a still image and a
-// prompt, the job-created answer, and the operation's response set.
+// prompt, and the job-created answer.
 #pragma once
 
 #include <string_view>
@@ -23,9 +23,5 @@ struct VideoGenerateFromImageData {
     // The schema inline, with the job-id example on the content.
     static NamedResponse response();
 };
-
-// 200 the job-created answer; 401, 402, 429 and 500 as in every response set;
-// 400 and 403 with the RequestError body.
-openapi::Responses video_generate_from_image_responses();
 
 }  // namespace developer_api

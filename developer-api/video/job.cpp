@@ -1,6 +1,5 @@
 #include "video/job.hpp"
 
-#include "common/request_error.hpp"
 #include "video/example_values.hpp"
 
 namespace developer_api {
@@ -41,7 +40,5 @@ NamedResponse VideoJobData::response() {
     return {std::string(schema_name), openapi::response("Video generation job status and result", "application/json",
                                                         media(schema(), example))};
 }
-
-Responses video_get_job_responses() { return response_set(VideoJobData::response().response, {"404"}); }
 
 }  // namespace developer_api

@@ -1,5 +1,5 @@
 // The status and result of one video job, as the job-status operation answers
-// it, and that operation's response set.
+// it.
 #pragma once
 
 #include <string_view>
@@ -15,9 +15,5 @@ struct VideoJobData {
     // The schema inline, with the example of a finished job on the content.
     static NamedResponse response();
 };
-
-// 200 the job status; 401, 402, 429 and 500 as in every response set; 404
-// with the RequestError body.
-openapi::Responses video_get_job_responses();
 
 }  // namespace developer_api

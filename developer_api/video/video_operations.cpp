@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/request_error.hpp"
 #include "video/job.hpp"
 
 namespace developer_api {
@@ -30,7 +31,7 @@ constexpr std::string_view kModelAndPrice =
 
 }  // namespace
 
-Responses video_generate::responses() { return video_generate_responses(); }
+Responses video_generate::responses() { return response_set(VideoGenerateData::response().response, {"403", "400"}); }
 
 Operation video_generate::operation() {
     Operation result;
@@ -46,7 +47,9 @@ Operation video_generate::operation() {
     return result;
 }
 
-Responses video_generate_from_image::responses() { return video_generate_from_image_responses(); }
+Responses video_generate_from_image::responses() {
+    return response_set(VideoGenerateFromImageData::response().response, {"403", "400"});
+}
 
 Operation video_generate_from_image::operation() {
     Operation result;
@@ -63,7 +66,7 @@ Operation video_generate_from_image::operation() {
     return result;
 }
 
-Responses video_get_job::responses() { return video_get_job_responses(); }
+Responses video_get_job::responses() { return response_set(VideoJobData::response().response, {"404"}); }
 
 Operation video_get_job::operation() {
     Operation result;

@@ -19,6 +19,7 @@ struct video_generate {
     static constexpr std::string_view tag = tag_name::video;
 
     static openapi::Operation operation();
+    // 200 the job-created answer; 400 and 403 with the RequestError body.
     static openapi::Responses responses();
     // The request body's type.
     static void collect_schemas(NamedSchemaList& list) { collect_operation_schemas<VideoGenerateRequest>(list); }
@@ -31,6 +32,7 @@ struct video_generate_from_image {
     static constexpr std::string_view tag = tag_name::video;
 
     static openapi::Operation operation();
+    // 200 the job-created answer; 400 and 403 with the RequestError body.
     static openapi::Responses responses();
     // The request body's type.
     static void collect_schemas(NamedSchemaList& list) {
@@ -46,6 +48,7 @@ struct video_get_job {
     static constexpr std::string_view tag = tag_name::video;
 
     static openapi::Operation operation();
+    // 200 the job status; 404 with the RequestError body.
     static openapi::Responses responses();
 };
 
