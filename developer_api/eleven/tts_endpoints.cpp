@@ -31,8 +31,7 @@ Operation text_to_speech_operation(std::string id, std::string audio_description
     // The audio bytes come without a schema.
     op.responses.insert_or_assign("200",
                                   response(std::move(audio_description), "application/octet-stream", MediaType{}));
-    op.responses.insert_or_assign(
-        "500", response("Internal server error", "application/json", media(ref(ElevenLabsError::schema_name))));
+    op.responses.insert_or_assign("500", ElevenLabsError::internal_error_response());
     op.operationId = std::move(id);
 
     op.parameters = std::vector<Parameter>{

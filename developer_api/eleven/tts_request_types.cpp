@@ -23,6 +23,10 @@ Schema ElevenLabsError::schema() {
     return object().required_property("detail", ref(ElevenLabsErrorDetail::schema_name));
 }
 
+Response ElevenLabsError::internal_error_response() {
+    return response("Internal server error", "application/json", media(ref(schema_name)));
+}
+
 Schema ElevenLabsErrorDetail::schema() {
     return object()
         .required_property("type", string())

@@ -27,6 +27,9 @@ struct ElevenLabsErrorDetail {
 struct ElevenLabsError {
     static constexpr std::string_view schema_name = "ElevenLabsError";
     static openapi::Schema schema();
+    // The "500" answer of the operations that have one: this body as
+    // "application/json".
+    static openapi::Response internal_error_response();
     static void collect_schemas(NamedSchemaList& list) { collect_referenced<ElevenLabsErrorDetail>(list); }
 };
 

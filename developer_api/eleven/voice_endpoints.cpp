@@ -49,13 +49,13 @@ Operation eleven_get_models::operation() {
 
 Operation eleven_get_voices::operation() {
     Operation op = answering("get_voices", "List of available voices", ref(VoicesResponse::schema_name));
-    op.responses.insert_or_assign("500", json_response("Internal server error", ref(ElevenLabsError::schema_name)));
+    op.responses.insert_or_assign("500", ElevenLabsError::internal_error_response());
     return op;
 }
 
 Operation eleven_get_voice_by_id::operation() {
     Operation op = answering("get_voice_by_id", "Voice details", ref(ElevenLabsVoice::schema_name));
-    op.responses.insert_or_assign("500", json_response("Internal server error", ref(ElevenLabsError::schema_name)));
+    op.responses.insert_or_assign("500", ElevenLabsError::internal_error_response());
     op.parameters = voice_id_parameter("The voice ID to retrieve");
     return op;
 }
