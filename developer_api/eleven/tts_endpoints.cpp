@@ -1,6 +1,5 @@
 #include "eleven/tts_endpoints.hpp"
 
-#include <iterator>
 #include <optional>
 #include <string>
 #include <utility>
@@ -11,16 +10,6 @@ namespace developer_api {
 using namespace openapi;
 
 namespace {
-
-// The query parameters that follow the voice in both operations, optional and
-// without a description.
-std::vector<Parameter> query_parameters() {
-    return {
-        parameter("output_format", ParameterLocation::Query, std::nullopt, false, string().nullable()),
-        parameter("optimize_streaming_latency", ParameterLocation::Query, std::nullopt, false, string().nullable()),
-        parameter("enable_logging", ParameterLocation::Query, std::nullopt, false, boolean().nullable()),
-    };
-}
 
 // The two operations differ only in their id and the text of the audio answer.
 Operation text_to_speech_operation(std::string id, std::string audio_description) {
@@ -34,12 +23,13 @@ Operation text_to_speech_operation(std::string id, std::string audio_description
     op.responses.insert_or_assign("500", ElevenLabsError::internal_error_response());
     op.operationId = std::move(id);
 
+    // The voice, then the query parameters, optional and without a description.
     op.parameters = std::vector<Parameter>{
         parameter("voice_id", ParameterLocation::Path, "The voice ID to use for synthesis", true, string()),
+        parameter("output_format", ParameterLocation::Query, std::nullopt, false, string().nullable()),
+        parameter("optimize_streaming_latency", ParameterLocation::Query, std::nullopt, false, string().nullable()),
+        parameter("enable_logging", ParameterLocation::Query, std::nullopt, false, boolean().nullable()),
     };
-    std::vector<Parameter> query = query_parameters();
-    op.parameters->insert(op.parameters->end(), std::make_move_iterator(query.begin()),
-                          std::make_move_iterator(query.end()));
     return op;
 }
 
