@@ -1,14 +1,12 @@
 #include "game_data/batch.hpp"
 
-#include <string>
+#include "common/named_response.hpp"
 
 namespace developer_api {
 
 using namespace openapi;
 
 namespace {
-
-constexpr std::string_view kBatchResponseDescription = "Response body for a batch game data operation";
 
 // An optional list of keys: ["array", "null"] of strings.
 ArrayBuilder key_list() { return array(string()).nullable(); }
@@ -33,12 +31,9 @@ Schema GameDataBatchResponse::schema() {
         .property("deleted", key_list().description("Keys successfully deleted"))
         .property("not_found",
                   key_list().description("Keys that were not found during `get` or `delete` operations"))
-        .description(std::string(kBatchResponseDescription));
+        .description("Response body for a batch game data operation");
 }
 
-NamedResponse GameDataBatchResponse::response() {
-    return {std::string(schema_name),
-            openapi::response(std::string(kBatchResponseDescription), "application/json", media(schema()))};
-}
+NamedResponse GameDataBatchResponse::response() { return inline_named_response(schema_name, schema()); }
 
 }  // namespace developer_api

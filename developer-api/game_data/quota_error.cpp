@@ -1,16 +1,10 @@
 #include "game_data/quota_error.hpp"
 
-#include <string>
+#include "common/named_response.hpp"
 
 namespace developer_api {
 
 using namespace openapi;
-
-namespace {
-
-constexpr std::string_view kQuotaErrorDescription = "Error response when the storage quota has been exceeded";
-
-}  // namespace
 
 Schema GameDataQuotaError::schema() {
     return object()
@@ -20,12 +14,9 @@ Schema GameDataQuotaError::schema() {
                            integer().format("int64").description("Current bytes used in this store"))
         .required_property("limit_bytes",
                            integer().format("int64").description("Maximum bytes allowed for this store"))
-        .description(std::string(kQuotaErrorDescription));
+        .description("Error response when the storage quota has been exceeded");
 }
 
-NamedResponse GameDataQuotaError::response() {
-    return {std::string(schema_name),
-            openapi::response(std::string(kQuotaErrorDescription), "application/json", media(schema()))};
-}
+NamedResponse GameDataQuotaError::response() { return inline_named_response(schema_name, schema()); }
 
 }  // namespace developer_api

@@ -1,9 +1,7 @@
 #include "sprites/jobs.hpp"
 
-#include <string>
-#include <utility>
-
 #include "common/example_values.hpp"
+#include "common/named_response.hpp"
 
 namespace developer_api {
 
@@ -18,14 +16,6 @@ constexpr const char* kJobStatusDescription =
 
 constexpr const char* kExampleJobId = "a1b2c3d4-e5f6-7890-abcd-ef1234567890";
 
-// A named response whose description is the object's own description, with
-// the object inline and its example.
-NamedResponse inline_response(std::string_view name, Schema schema, JsonValue example) {
-    std::string description = *schema.as<ObjectSchema>().description;
-    return {std::string(name),
-            openapi::response(std::move(description), "application/json", media(std::move(schema), std::move(example)))};
-}
-
 }  // namespace
 
 Schema SpriteGenerateJobCreated::schema() {
@@ -35,7 +25,7 @@ Schema SpriteGenerateJobCreated::schema() {
 }
 
 NamedResponse SpriteGenerateJobCreated::response() {
-    return inline_response(schema_name, schema(), JsonValue::object({{"job_id", kExampleJobId}}));
+    return inline_named_response(schema_name, schema(), JsonValue::object({{"job_id", kExampleJobId}}));
 }
 
 Schema SpriteAnimateJobAccepted::schema() {
@@ -46,7 +36,8 @@ Schema SpriteAnimateJobAccepted::schema() {
 }
 
 NamedResponse SpriteAnimateJobAccepted::response() {
-    return inline_response(schema_name, schema(), JsonValue::object({{"job_id", kExampleJobId}, {"status", "pending"}}));
+    return inline_named_response(schema_name, schema(),
+                                 JsonValue::object({{"job_id", kExampleJobId}, {"status", "pending"}}));
 }
 
 Schema SpriteJobData::schema() {
@@ -67,7 +58,7 @@ Schema SpriteJobData::schema() {
 }
 
 NamedResponse SpriteJobData::response() {
-    return inline_response(
+    return inline_named_response(
         schema_name, schema(),
         JsonValue::object({{"id", kExampleJobId},
                            {"status", "completed"},

@@ -1,19 +1,11 @@
 #include "video/generate.hpp"
 
-#include <string_view>
-
 #include "video/job_created.hpp"
 #include "video/request_options.hpp"
 
 namespace developer_api {
 
 using namespace openapi;
-
-namespace {
-
-constexpr std::string_view kVideoGenerateDataDescription = "Text-to-video job created response";
-
-}  // namespace
 
 Schema VideoGenerateRequest::schema() {
     return with_generation_options(object()
@@ -35,10 +27,8 @@ Schema VideoGenerateRequest::schema() {
                      "\"aspect_ratio\": \"16:9\", \"resolution\": \"720p\", \"duration\": 5}`");
 }
 
-Schema VideoGenerateData::schema() { return video_job_created::schema(kVideoGenerateDataDescription); }
+Schema VideoGenerateData::schema() { return video_job_created::schema("Text-to-video job created response"); }
 
-NamedResponse VideoGenerateData::response() {
-    return video_job_created::response(schema_name, kVideoGenerateDataDescription);
-}
+NamedResponse VideoGenerateData::response() { return video_job_created::response(schema_name, schema()); }
 
 }  // namespace developer_api

@@ -1,7 +1,5 @@
 #include "video/generate_from_image.hpp"
 
-#include <string_view>
-
 #include "common/example_values.hpp"
 #include "video/job_created.hpp"
 #include "video/request_options.hpp"
@@ -9,12 +7,6 @@
 namespace developer_api {
 
 using namespace openapi;
-
-namespace {
-
-constexpr std::string_view kVideoGenerateFromImageDataDescription = "Image-to-video job created response";
-
-}  // namespace
 
 Schema VideoGenerateFromImageRequest::schema() {
     return with_generation_options(object()
@@ -40,11 +32,11 @@ Schema VideoGenerateFromImageRequest::schema() {
 }
 
 Schema VideoGenerateFromImageData::schema() {
-    return video_job_created::schema(kVideoGenerateFromImageDataDescription);
+    return video_job_created::schema("Image-to-video job created response");
 }
 
 NamedResponse VideoGenerateFromImageData::response() {
-    return video_job_created::response(schema_name, kVideoGenerateFromImageDataDescription);
+    return video_job_created::response(schema_name, schema());
 }
 
 }  // namespace developer_api

@@ -1,5 +1,6 @@
 #include "video/job.hpp"
 
+#include "common/named_response.hpp"
 #include "video/example_values.hpp"
 
 namespace developer_api {
@@ -37,8 +38,7 @@ NamedResponse VideoJobData::response() {
                                                  {"aspect_ratio", "16:9"},
                                                  {"video_url", JsonValue(video_examples::signed_video_url())},
                                                  {"created_at", "2026-02-18T12:00:00Z"}});
-    return {std::string(schema_name), openapi::response("Video generation job status and result", "application/json",
-                                                        media(schema(), example))};
+    return inline_named_response(schema_name, schema(), example);
 }
 
 }  // namespace developer_api

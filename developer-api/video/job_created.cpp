@@ -1,7 +1,9 @@
 #include "video/job_created.hpp"
 
 #include <string>
+#include <utility>
 
+#include "common/named_response.hpp"
 #include "video/example_values.hpp"
 
 namespace developer_api::video_job_created {
@@ -17,10 +19,9 @@ Schema schema(std::string_view description) {
         .description(std::string(description));
 }
 
-NamedResponse response(std::string_view name, std::string_view description) {
-    const JsonValue example = JsonValue::object({{"job_id", JsonValue(video_examples::job_id)}});
-    return {std::string(name),
-            openapi::response(std::string(description), "application/json", media(schema(description), example))};
+NamedResponse response(std::string_view name, Schema schema) {
+    return inline_named_response(name, std::move(schema),
+                                 JsonValue::object({{"job_id", JsonValue(video_examples::job_id)}}));
 }
 
 }  // namespace developer_api::video_job_created

@@ -12,8 +12,9 @@ namespace developer_api::video_job_created {
 // {"job_id": ..., "cost_joules": ...} with the given object description; no example.
 openapi::Schema schema(std::string_view description);
 
-// The named response: the schema above inline under "application/json", the
-// same description, and the example with the job id alone on the media type.
-NamedResponse response(std::string_view name, std::string_view description);
+// The named response: the given job-created schema inline under
+// "application/json", described as the schema is, with the example of the job
+// id alone on the media type.
+NamedResponse response(std::string_view name, openapi::Schema schema);
 
 }  // namespace developer_api::video_job_created
