@@ -1,7 +1,5 @@
 #include "account/joules.hpp"
 
-#include <utility>
-
 namespace developer_api {
 
 using namespace openapi;
