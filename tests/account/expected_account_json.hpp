@@ -1,6 +1,6 @@
 // Expected JSON texts of the account, catalogue, log and profile schemas that
 // stand in more than one place (as a component and inline in a named
-// response), written by hand from the described tables in the compact form of
+// response): hand-written expected JSON in the compact form of
 // test_support::compact.
 #pragma once
 

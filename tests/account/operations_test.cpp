@@ -1,5 +1,5 @@
 // The five operations as their paths carry them (tag appended), and their
-// response sets, compared with JSON texts written from the described tables.
+// response sets, compared with hand-written expected JSON.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,5 +1,5 @@
 // The component schemas and named responses of the account, catalogue, log
-// and profile operations, compared with JSON texts written from their tables.
+// and profile operations, compared with hand-written expected JSON.
 #include <gtest/gtest.h>
 
 #include <string>

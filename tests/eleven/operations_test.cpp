@@ -1,5 +1,5 @@
 // The nine ElevenLabs-format operations: each tagged operation compared with
-// the exact JSON of its tables, its path and method, and the pairs that its
+// hand-written expected JSON, its path and method, and the pairs that its
 // schema collector appends.
 #include <gtest/gtest.h>
 

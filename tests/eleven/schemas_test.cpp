@@ -1,5 +1,5 @@
 // The eleven component schemas of the ElevenLabs format, each compared with
-// the exact JSON of its table, and the pairs that their collectors append.
+// hand-written expected JSON, and the pairs that their collectors append.
 #include <gtest/gtest.h>
 
 #include <string>

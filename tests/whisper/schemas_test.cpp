@@ -1,5 +1,5 @@
-// The eight component schemas of the Whisper format, each compared with the
-// exact JSON of its table, and the pairs that their collectors append.
+// The eight component schemas of the Whisper format, each compared with
+// hand-written expected JSON, and the pairs that their collectors append.
 #include <gtest/gtest.h>
 
 #include <string>
