@@ -43,18 +43,6 @@ std::vector<JsonValue> enum_texts() {
     return texts;
 }
 
-// The request's text or texts: a reference to EmbeddingInput with a text of
-// its own. The location is built by appending the name to the prefix, because
-// with ref() here the optimiser reports a false overlap of the two texts
-// (-Wrestrict) at -O3.
-Schema input_property() {
-    Reference input;
-    input.ref = kSchemaRefPrefix;
-    input.ref += EmbeddingInput::schema_name;
-    input.description = "Input text to embed: a single string or an array of strings (max 100 items per request).";
-    return input;
-}
-
 }  // namespace
 
 Schema EmbeddingInput::schema() {
@@ -103,7 +91,8 @@ Schema EmbeddingEncodingFormat::schema() {
 
 Schema EmbeddingRequest::schema() {
     return object()
-        .required_property("input", input_property())
+        .required_property("input", ref(EmbeddingInput::schema_name)
+                                        .description("Input text to embed: a single string or an array of strings (max 100 items per request)."))
         .property("model", optional_ref(EmbeddingModel::schema_name,
                                         "Embedding model to use. Omit to use the model selected in the launcher."))
         .property("dimensions",

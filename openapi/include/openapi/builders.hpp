@@ -117,7 +117,12 @@ private:
 
 class RefBuilder {
 public:
-    explicit RefBuilder(std::string_view component) { r_.ref = kSchemaRefPrefix + std::string(component); }
+    // Appended rather than concatenated: GCC's -O3 reports a false overlap
+    // (-Wrestrict) for prefix + std::string(component) in some callers.
+    explicit RefBuilder(std::string_view component) {
+        r_.ref = kSchemaRefPrefix;
+        r_.ref += component;
+    }
 
     RefBuilder&& description(std::string text) && { r_.description = std::move(text); return std::move(*this); }
     RefBuilder&& summary(std::string text) && { r_.summary = std::move(text); return std::move(*this); }
