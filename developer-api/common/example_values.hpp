@@ -12,6 +12,10 @@ namespace developer_api {
 inline constexpr std::string_view kExamplePngBase64 =
     "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNk+M9QDwADhgGAWjR9awAAAABJRU5ErkJggg==";
 
+// The job id that the examples of job answers (created, accepted and status)
+// show.
+inline constexpr std::string_view kExampleJobId = "a1b2c3d4-e5f6-7890-abcd-ef1234567890";
+
 // The download addresses in the examples of finished jobs point at this site,
 // a host reserved for examples, and carry this placeholder as their `token`
 // parameter, plainly not a real signature. The paths after the site are fixed

@@ -14,8 +14,6 @@ constexpr const char* kJobIdDescription = "Job ID — poll GET /v1/sprite/job/{j
 constexpr const char* kJobStatusDescription =
     "Current job status: \"pending\", \"processing\", \"completed\", or \"failed\"";
 
-constexpr const char* kExampleJobId = "a1b2c3d4-e5f6-7890-abcd-ef1234567890";
-
 }  // namespace
 
 Schema SpriteGenerateJobCreated::schema() {
@@ -25,7 +23,7 @@ Schema SpriteGenerateJobCreated::schema() {
 }
 
 NamedResponse SpriteGenerateJobCreated::response() {
-    return inline_named_response(schema_name, schema(), JsonValue::object({{"job_id", kExampleJobId}}));
+    return inline_named_response(schema_name, schema(), JsonValue::object({{"job_id", JsonValue(kExampleJobId)}}));
 }
 
 Schema SpriteAnimateJobAccepted::schema() {
@@ -37,7 +35,7 @@ Schema SpriteAnimateJobAccepted::schema() {
 
 NamedResponse SpriteAnimateJobAccepted::response() {
     return inline_named_response(schema_name, schema(),
-                                 JsonValue::object({{"job_id", kExampleJobId}, {"status", "pending"}}));
+                                 JsonValue::object({{"job_id", JsonValue(kExampleJobId)}, {"status", "pending"}}));
 }
 
 Schema SpriteJobData::schema() {
@@ -60,7 +58,7 @@ Schema SpriteJobData::schema() {
 NamedResponse SpriteJobData::response() {
     return inline_named_response(
         schema_name, schema(),
-        JsonValue::object({{"id", kExampleJobId},
+        JsonValue::object({{"id", JsonValue(kExampleJobId)},
                            {"status", "completed"},
                            {"result", JsonValue::object({
                                           {"spritesheet_url", example_download_url("/sprites/sheet.png")},

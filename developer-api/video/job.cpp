@@ -1,5 +1,6 @@
 #include "video/job.hpp"
 
+#include "common/example_values.hpp"
 #include "common/named_response.hpp"
 #include "video/example_values.hpp"
 
@@ -32,7 +33,7 @@ Schema VideoJobData::schema() {
 }
 
 NamedResponse VideoJobData::response() {
-    const JsonValue example = JsonValue::object({{"id", JsonValue(video_examples::job_id)},
+    const JsonValue example = JsonValue::object({{"id", JsonValue(kExampleJobId)},
                                                  {"status", "completed"},
                                                  {"prompt", "The cat slowly blinks and flicks its tail"},
                                                  {"aspect_ratio", "16:9"},

@@ -3,8 +3,8 @@
 #include <string>
 #include <utility>
 
+#include "common/example_values.hpp"
 #include "common/named_response.hpp"
-#include "video/example_values.hpp"
 
 namespace developer_api::video_job_created {
 
@@ -21,7 +21,7 @@ Schema schema(std::string_view description) {
 
 NamedResponse response(std::string_view name, Schema schema) {
     return inline_named_response(name, std::move(schema),
-                                 JsonValue::object({{"job_id", JsonValue(video_examples::job_id)}}));
+                                 JsonValue::object({{"job_id", JsonValue(kExampleJobId)}}));
 }
 
 }  // namespace developer_api::video_job_created
