@@ -162,24 +162,20 @@ TEST(AccountNamedResponses, InlineSchemaEqualsTheComponentSchema) {
                 CatalogModels::schema());
 }
 
-// The tier names stand in one place; the description quotes each of them in
-// turn between its fixed opening and closing texts.
+// The tier names stand in one place, four distinct plain names; the
+// description quotes each of them in turn between its fixed opening and
+// closing texts.
 TEST(AccountPatronTiers, DescriptionQuotesEveryTierNameInOrder) {
-    std::string expected = "User's patron tier (";
     std::vector<std::string_view> seen;
     for (std::string_view name : kPatronTierNames) {
         EXPECT_FALSE(name.empty());
         EXPECT_EQ(name.find_first_of("\"\\\n"), std::string_view::npos) << name;
         for (std::string_view other : seen) EXPECT_NE(name, other);
-        if (!seen.empty()) expected += ", ";
-        expected += '"';
-        expected += name;
-        expected += '"';
         seen.push_back(name);
     }
-    expected += ") or empty string if not a patron";
     EXPECT_EQ(seen.size(), 4u);
-    EXPECT_EQ(patron_tier_description(), expected);
+    EXPECT_EQ(patron_tier_description(),
+              "User's patron tier (\"Bronze\", \"Silver\", \"Gold\", \"Platinum\") or empty string if not a patron");
 }
 
 }  // namespace
