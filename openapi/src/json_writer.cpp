@@ -150,20 +150,22 @@ private:
 };
 
 template <class T>
+void append_json(const T& value, std::string& out) {
+    JsonEmitter emitter(out);
+    detail::Walker<JsonEmitter>(emitter).value(value);
+}
+
+template <class T>
 std::string json_text(const T& value) {
     std::string out;
     out.reserve(128);
-    JsonEmitter emitter(out);
-    detail::Walker<JsonEmitter>(emitter).value(value);
+    append_json(value, out);
     return out;
 }
 
 }  // namespace
 
-void write_json(const Document& document, std::string& out) {
-    JsonEmitter emitter(out);
-    detail::Walker<JsonEmitter>(emitter).value(document);
-}
+void write_json(const Document& document, std::string& out) { append_json(document, out); }
 
 std::string to_json(const Schema& schema) { return json_text(schema); }
 std::string to_json(const Operation& operation) { return json_text(operation); }

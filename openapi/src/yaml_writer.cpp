@@ -356,20 +356,22 @@ private:
 };
 
 template <class T>
+void append_yaml(const T& value, std::string& out) {
+    YamlEmitter emitter(out);
+    detail::Walker<YamlEmitter>(emitter).value(value);
+}
+
+template <class T>
 std::string yaml_text(const T& value) {
     std::string out;
     out.reserve(128);
-    YamlEmitter emitter(out);
-    detail::Walker<YamlEmitter>(emitter).value(value);
+    append_yaml(value, out);
     return out;
 }
 
 }  // namespace
 
-void write_yaml(const Document& document, std::string& out) {
-    YamlEmitter emitter(out);
-    detail::Walker<YamlEmitter>(emitter).value(document);
-}
+void write_yaml(const Document& document, std::string& out) { append_yaml(document, out); }
 
 std::string to_yaml(const Document& document) { return yaml_text(document); }
 std::string to_yaml(const Schema& schema) { return yaml_text(schema); }
