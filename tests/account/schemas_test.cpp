@@ -13,12 +13,15 @@
 #include "logs/ingest_upload_response.hpp"
 #include "openapi/writers.hpp"
 #include "profiles/ai_profile_list_entry.hpp"
+#include "support/cases.hpp"
 #include "support/json_text.hpp"
 
 namespace {
 
 using namespace developer_api;
 using test_support::compact;
+using test_support::SchemaCase;
+using test_support::schema_case;
 
 static_assert(SchemaProvider<Joules> && ResponseType<Joules>);
 static_assert(ResponseType<WebApiToken> && !SchemaProvider<WebApiToken>);
@@ -26,18 +29,6 @@ static_assert(SchemaProvider<CatalogPrice> && SchemaProvider<CatalogProvider> &&
 static_assert(SchemaProvider<CatalogModels> && ResponseType<CatalogModels>);
 static_assert(SchemaProvider<IngestUploadResponse> && !ResponseType<IngestUploadResponse>);
 static_assert(SchemaProvider<AiProfileListEntry> && !ResponseType<AiProfileListEntry>);
-
-struct SchemaCase {
-    std::string_view name;         // the component name
-    std::string_view schema_name;  // the type's own component name
-    openapi::Schema (*build)();
-    std::string_view expected_json;
-};
-
-template <SchemaProvider T>
-SchemaCase schema_case(std::string_view name, std::string_view expected_json) {
-    return {name, T::schema_name, &T::schema, expected_json};
-}
 
 const std::vector<SchemaCase>& schema_cases() {
     static const std::vector<SchemaCase> cases = {
@@ -60,7 +51,7 @@ const std::vector<SchemaCase>& schema_cases() {
          "example": "deepseek_v3_2__deepinfra"},
   "name": {"type": "string", "description": "The provider's name", "example": "DeepInfra (FP4)"},
   "price": {"$ref": "#/components/schemas/CatalogPrice", "description": "The model's price on this provider"}}}
-)json"),
+)json", {"CatalogPrice"}),
         schema_case<CatalogModel>("CatalogModel", R"json(
 {"type": "object", "description": "One model of the Quorvex catalogue.",
  "required": ["id", "object", "kind", "name", "description", "price", "patron_only"],
@@ -83,8 +74,9 @@ const std::vector<SchemaCase>& schema_cases() {
                 "description": "Chat only: the providers that serve the model, its own first. Absent when\none provider serves it."},
   "thinking": {"type": ["boolean", "null"],
                "description": "Chat only: the model's default Thinking mode. Absent when the model has\nnone."}}}
-)json"),
-        schema_case<CatalogModels>("CatalogModels", account_test::kCatalogModelsSchemaJson),
+)json", {"CatalogPrice", "CatalogProvider", "CatalogPrice"}),
+        schema_case<CatalogModels>("CatalogModels", account_test::kCatalogModelsSchemaJson,
+                                   {"CatalogModel", "CatalogPrice", "CatalogProvider", "CatalogPrice"}),
         schema_case<IngestUploadResponse>("IngestUploadResponse", R"json(
 {"type": "object", "required": ["id", "filename", "size_bytes", "tags", "created_at"],
  "properties": {
@@ -108,16 +100,17 @@ const std::vector<SchemaCase>& schema_cases() {
     return cases;
 }
 
+// Each schema is written exactly under its own name, and two calls build equal
+// schemas.
 TEST(AccountSchemas, EachComponentIsWrittenExactly) {
-    for (const SchemaCase& c : schema_cases()) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(c.schema_name, c.name);
-        EXPECT_EQ(compact(openapi::to_json(c.build())), compact(c.expected_json));
-    }
+    ASSERT_EQ(schema_cases().size(), 7u);
+    test_support::expect_schemas_written_exactly(schema_cases());
 }
 
-TEST(AccountSchemas, TwoCallsBuildEqualSchemas) {
-    for (const SchemaCase& c : schema_cases()) EXPECT_TRUE(c.build() == c.build()) << c.name;
+// Each collector appends its pairs behind what the list holds, each pair with
+// the full schema of its type, not a reference.
+TEST(AccountSchemas, CollectorsAppendTheirPairsBehindWhatTheListHolds) {
+    test_support::expect_schema_collectors_append(schema_cases());
 }
 
 struct ResponseCase {
