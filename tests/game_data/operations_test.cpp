@@ -12,6 +12,7 @@
 #include "game_data/values.hpp"
 #include "openapi/writers.hpp"
 #include "registration.hpp"
+#include "support/cases.hpp"
 #include "support/json_text.hpp"
 
 namespace {
@@ -156,83 +157,74 @@ std::string parameters(std::string_view key = {}) {
     return text;
 }
 
-struct OperationCase {
-    std::string_view id;
-    openapi::Operation (*tagged)();
-    openapi::Operation (*build)();
-    std::string expected_json;
-};
+using openapi::Method;
+using test_support::operation_case;
+using test_support::OperationCase;
 
-template <OperationSpec X>
-OperationCase operation_case(std::string_view id, std::string expected_json) {
-    return {id, &tagged_operation<X>, &X::operation, std::move(expected_json)};
-}
-
+// The set and batch operations collect their request body's type; the get
+// and delete operations collect nothing.
 const std::vector<OperationCase>& operation_cases() {
     static const std::vector<OperationCase> cases = {
         operation_case<get_user_game_data>(
-            "get_user_game_data",
+            "get_user_game_data", "/games/{game_id}/data/user", Method::Get,
             operation_json("Get user-scoped game data",
                            R"json("Retrieves a single key-value pair from the authenticated user's game data store.")json",
                            "get_user_game_data", parameters(kReadKeyJson), "", get_set_json())),
         operation_case<set_user_game_data>(
-            "set_user_game_data",
+            "set_user_game_data", "/games/{game_id}/data/user", Method::Put,
             operation_json("Set user-scoped game data",
                            R"json("Stores a key-value pair in the authenticated user's game data store.\nThe key is provided in the request body along with the value.\nIf the key already exists, its value is replaced. Subject to a 4 MB quota per store.")json",
                            "set_user_game_data", parameters(), request_body_json("GameDataSetRequest"),
-                           set_user_set_json())),
+                           set_user_set_json()),
+            {"GameDataSetRequest"}),
         operation_case<delete_user_game_data>(
-            "delete_user_game_data",
+            "delete_user_game_data", "/games/{game_id}/data/user", Method::Delete,
             operation_json("Delete user-scoped game data",
                            R"json("Delete a single key (when the `key` query parameter is provided) or all keys\n(when omitted) from the authenticated user's game data store.")json",
                            "delete_user_game_data", parameters(kDeleteKeyJson), "", delete_user_set_json())),
         operation_case<batch_user_game_data>(
-            "batch_user_game_data",
+            "batch_user_game_data", "/games/{game_id}/data/user/batch", Method::Post,
             operation_json("Batch user-scoped game data operations",
                            R"json("Performs get, set, and delete operations atomically on the authenticated user's\ngame data store. If any set would exceed the quota, the entire write portion is rejected.")json",
                            "batch_user_game_data", parameters(), request_body_json("GameDataBatchRequest"),
-                           batch_user_set_json())),
+                           batch_user_set_json()),
+            {"GameDataBatchRequest"}),
         operation_case<get_global_game_data>(
-            "get_global_game_data",
+            "get_global_game_data", "/games/{game_id}/data/global", Method::Get,
             operation_json("Get global-scoped game data",
                            R"json("Retrieves a single key-value pair from the game's global data store.\nAny authenticated user can read global data.")json",
                            "get_global_game_data", parameters(kReadKeyJson), "", get_set_json())),
         operation_case<set_global_game_data>(
-            "set_global_game_data",
+            "set_global_game_data", "/games/{game_id}/data/global", Method::Put,
             operation_json("Set global-scoped game data",
                            R"json("Stores a key-value pair in the game's global data store.\nThe key is provided in the request body along with the value.\nOnly the game creator is allowed to write global data. Subject to a 4 MB quota per store.")json",
                            "set_global_game_data", parameters(), request_body_json("GameDataSetRequest"),
-                           set_global_set_json())),
+                           set_global_set_json()),
+            {"GameDataSetRequest"}),
         operation_case<delete_global_game_data>(
-            "delete_global_game_data",
+            "delete_global_game_data", "/games/{game_id}/data/global", Method::Delete,
             operation_json("Delete global-scoped game data",
                            R"json("Delete a single key (when the `key` query parameter is provided) or all keys\n(when omitted) from the game's global data store.\nOnly the game creator is allowed to delete global data.")json",
                            "delete_global_game_data", parameters(kDeleteKeyJson), "", delete_global_set_json())),
         operation_case<batch_global_game_data>(
-            "batch_global_game_data",
+            "batch_global_game_data", "/games/{game_id}/data/global/batch", Method::Post,
             operation_json("Batch global-scoped game data operations",
                            R"json("Performs get, set, and delete operations atomically on the game's global data store.\nOnly the game creator is allowed to write (set/delete) global data.\nIf any set would exceed the quota, the entire write portion is rejected.")json",
                            "batch_global_game_data", parameters(), request_body_json("GameDataBatchRequest"),
-                           batch_global_set_json())),
+                           batch_global_set_json()),
+            {"GameDataBatchRequest"}),
     };
     return cases;
 }
 
+// The builder leaves the tag to its registration and builds equal values on every call.
 TEST(GameDataOperations, EachTaggedOperationIsWrittenExactly) {
     ASSERT_EQ(operation_cases().size(), 8u);
-    for (const OperationCase& c : operation_cases()) {
-        SCOPED_TRACE(std::string(c.id));
-        EXPECT_EQ(compact(openapi::to_json(c.tagged())), compact(c.expected_json));
-    }
+    test_support::expect_operations_written_exactly(operation_cases());
 }
 
-// The builder leaves the tag to its registration and builds equal values on every call.
-TEST(GameDataOperations, BuildersSetNoTagAndRepeatThemselves) {
-    for (const OperationCase& c : operation_cases()) {
-        SCOPED_TRACE(std::string(c.id));
-        EXPECT_FALSE(c.build().tags.has_value());
-        EXPECT_EQ(c.build(), c.build());
-    }
+TEST(GameDataOperations, EachStandsAloneUnderItsPathAndMethod) {
+    test_support::expect_operations_registered_alone(operation_cases());
 }
 
 // The two get operations share their parameters and their response set.
@@ -249,38 +241,17 @@ TEST(GameDataOperations, GetOperationsDifferOnlyInTheirTexts) {
     EXPECT_EQ(user, global);
 }
 
-std::vector<std::string> names_of(const NamedSchemaList& list) {
-    std::vector<std::string> names;
-    for (const NamedSchema& pair : list) names.push_back(pair.name);
-    return names;
-}
-
 // Each set and batch collector hands over its request body's type; the
 // reference of the body names the same component.
 TEST(GameDataOperations, CollectorsAppendTheRequestBodyType) {
-    struct CollectorCase {
-        std::string_view id;
-        void (*collect)(NamedSchemaList&);
-        openapi::Schema (*schema)();
-        std::string name;
-    };
-    const std::vector<CollectorCase> cases = {
-        {"set_user_game_data", &set_user_game_data::collect_schemas, &GameDataSetRequest::schema, "GameDataSetRequest"},
-        {"batch_user_game_data", &batch_user_game_data::collect_schemas, &GameDataBatchRequest::schema,
-         "GameDataBatchRequest"},
-        {"set_global_game_data", &set_global_game_data::collect_schemas, &GameDataSetRequest::schema,
-         "GameDataSetRequest"},
-        {"batch_global_game_data", &batch_global_game_data::collect_schemas, &GameDataBatchRequest::schema,
-         "GameDataBatchRequest"},
-    };
-    for (const CollectorCase& c : cases) {
-        SCOPED_TRACE(std::string(c.id));
-        NamedSchemaList list;
-        list.push_back({"Earlier", [] { return openapi::Schema(openapi::string()); }});
-        c.collect(list);
-        ASSERT_EQ(names_of(list), (std::vector<std::string>{"Earlier", c.name}));
-        EXPECT_EQ(list.back().schema(), c.schema());
-    }
+    test_support::expect_operation_collectors_append(operation_cases());
+
+    // Alone in a list, each collector gives exactly its names, each pair with
+    // its type's schema.
+    std::vector<test_support::CollectorCase> alone;
+    for (const OperationCase& c : operation_cases()) alone.push_back({c.name, c.collect, c.collected});
+    test_support::expect_collectors_give(alone, {{"GameDataSetRequest", GameDataSetRequest::schema()},
+                                                 {"GameDataBatchRequest", GameDataBatchRequest::schema()}});
 }
 
 // ---------------------------------------------------------------------------
@@ -334,7 +305,7 @@ TEST(GameDataInTheDocument, OperationsSchemasAndResponsesStandUnderTheirNames) {
     const openapi::Document document = build_document();
     const auto& items = document.paths.items;
     for (const OperationCase& c : operation_cases()) {
-        SCOPED_TRACE(std::string(c.id));
+        SCOPED_TRACE(std::string(c.name));
         const openapi::Operation expected = c.tagged();
         bool found = false;
         for (const auto& [path, item] : items)

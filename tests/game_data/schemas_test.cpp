@@ -9,6 +9,7 @@
 #include "game_data/quota_error.hpp"
 #include "game_data/values.hpp"
 #include "openapi/writers.hpp"
+#include "support/cases.hpp"
 #include "support/json_text.hpp"
 
 namespace {
@@ -22,19 +23,10 @@ static_assert(ResponseType<GameDataSuccess>);
 static_assert(ResponseType<GameDataQuotaError>);
 static_assert(ResponseType<GameDataBatchResponse>);
 
-struct SchemaCase {
-    std::string_view name;         // the component name
-    std::string_view schema_name;  // the type's own component name
-    openapi::Schema (*build)();
-    void (*collect)(NamedSchemaList&);
-    std::string_view expected_json;
-};
+using test_support::schema_case;
+using test_support::SchemaCase;
 
-template <SchemaProvider T>
-SchemaCase schema_case(std::string_view name, std::string_view expected_json) {
-    return {name, T::schema_name, &T::schema, &T::collect_schemas, expected_json};
-}
-
+// No game data type names another, so every collector appends nothing.
 const std::vector<SchemaCase>& schema_cases() {
     static const std::vector<SchemaCase> cases = {
         schema_case<GameDataKeyValue>("GameDataKeyValue", kKeyValueSchemaJson),
@@ -49,22 +41,10 @@ const std::vector<SchemaCase>& schema_cases() {
 
 TEST(GameDataSchemas, EachComponentIsWrittenExactly) {
     ASSERT_EQ(schema_cases().size(), 6u);
-    for (const SchemaCase& c : schema_cases()) {
-        SCOPED_TRACE(std::string(c.name));
-        EXPECT_EQ(c.schema_name, c.name);
-        EXPECT_EQ(compact(openapi::to_json(c.build())), compact(c.expected_json));
-        EXPECT_EQ(c.build(), c.build());
-    }
+    test_support::expect_schemas_written_exactly(schema_cases());
 }
 
-TEST(GameDataSchemas, NoTypeRefersToAnother) {
-    for (const SchemaCase& c : schema_cases()) {
-        SCOPED_TRACE(std::string(c.name));
-        NamedSchemaList list;
-        c.collect(list);
-        EXPECT_TRUE(list.empty());
-    }
-}
+TEST(GameDataSchemas, NoTypeRefersToAnother) { test_support::expect_schema_collectors_append(schema_cases()); }
 
 // The members that the written text cannot tell from their absence: the
 // quota's byte counts carry no bounds and the key lists no item limits.

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "openapi/writers.hpp"
@@ -11,32 +10,25 @@
 #include "sprites/jobs.hpp"
 #include "sprites/requests.hpp"
 #include "sprites/sprite_operations.hpp"
-#include "support/json_text.hpp"
+#include "support/cases.hpp"
 
 namespace {
 
 using namespace developer_api;
-using test_support::compact;
 
 static_assert(OperationSpec<sprite_generate>);
 static_assert(OperationSpec<sprite_animate>);
 static_assert(OperationSpec<sprite_get_job>);
 
-struct OperationCase {
-    std::string_view id;
-    openapi::Operation (*tagged)();
-    openapi::Operation (*build)();
-    std::string_view expected_json;
-};
+using openapi::Method;
+using test_support::operation_case;
+using test_support::OperationCase;
 
-template <OperationSpec X>
-OperationCase operation_case(std::string_view id, std::string_view expected_json) {
-    return {id, &tagged_operation<X>, &X::operation, expected_json};
-}
-
+// Each collector appends the request body's type, if the operation takes one,
+// then the success answer's type.
 const std::vector<OperationCase>& operation_cases() {
     static const std::vector<OperationCase> cases = {
-        operation_case<sprite_generate>("sprite_generate", R"json(
+        operation_case<sprite_generate>("sprite_generate", "/sprite/generate", Method::Post, R"json(
 {"tags": ["Sprite"], "summary": "Generate a sprite image",
  "description": "Enqueues an async image generation job and tags it as a sprite asset.\nReturns a `job_id` immediately — poll `GET /v1/sprite/job/{job_id}` until\n`status` is `\"completed\"`, then use the returned asset URL to download the sprite image.\nTo animate the result into a spritesheet, pass the resulting `asset_id` to `POST /v1/sprite/animate`.",
  "operationId": "sprite_generate",
@@ -48,8 +40,9 @@ const std::vector<OperationCase>& operation_cases() {
   "401": {"description": "Unauthenticated"},
   "402": {"description": "Insufficient credits"},
   "500": {"description": "Internal server error"}}}
-)json"),
-        operation_case<sprite_animate>("sprite_animate", R"json(
+)json",
+                                        {"SpriteGenerateRequest", "SpriteGenerateJobCreated"}),
+        operation_case<sprite_animate>("sprite_animate", "/sprite/animate", Method::Post, R"json(
 {"tags": ["Sprite"], "summary": "Animate a sprite",
  "description": "Enqueues an async sprite animation job that converts an existing image asset into\nan animated spritesheet and GIF. Returns a `job_id` immediately — poll\n`GET /v1/sprite/job/{job_id}` until `status` is `\"completed\"`.\n\nRequires an `Idempotency-Key` header (any unique string, e.g. a UUID).\nCosts 100 joules per job.",
  "operationId": "sprite_animate",
@@ -66,8 +59,9 @@ const std::vector<OperationCase>& operation_cases() {
   "402": {"description": "Insufficient credits"},
   "409": {"description": "Conflict — different job already exists for this idempotency key"},
   "500": {"description": "Internal server error"}}}
-)json"),
-        operation_case<sprite_get_job>("sprite_get_job", R"json(
+)json",
+                                       {"SpriteAnimateRequest", "SpriteAnimateJobAccepted"}),
+        operation_case<sprite_get_job>("sprite_get_job", "/sprite/job/{job_id}", Method::Get, R"json(
 {"tags": ["Sprite"], "summary": "Get sprite job status",
  "description": "Returns the current status of a sprite generation or animation job.\nWhen `status` is `\"completed\"`, the response includes asset URLs for the spritesheet and GIF.",
  "operationId": "sprite_get_job",
@@ -80,25 +74,19 @@ const std::vector<OperationCase>& operation_cases() {
   "401": {"description": "Unauthenticated"},
   "404": {"description": "Job not found"},
   "500": {"description": "Internal server error"}}}
-)json"),
+)json",
+                                       {"SpriteJobData"}),
     };
     return cases;
 }
 
+// Written exactly once tagged; the builders set no tag and build equal operations.
 TEST(SpriteOperations, EachTaggedOperationIsWrittenExactly) {
-    for (const OperationCase& c : operation_cases()) {
-        SCOPED_TRACE(std::string(c.id));
-        EXPECT_EQ(compact(openapi::to_json(c.tagged())), compact(c.expected_json));
-    }
+    test_support::expect_operations_written_exactly(operation_cases());
 }
 
-TEST(SpriteOperations, BuildersSetNoTagAndBuildEqualOperations) {
-    for (const OperationCase& c : operation_cases()) {
-        SCOPED_TRACE(std::string(c.id));
-        const openapi::Operation operation = c.build();
-        EXPECT_FALSE(operation.tags.has_value());
-        EXPECT_EQ(operation, c.build());
-    }
+TEST(SpriteOperations, EachStandsAloneUnderItsPathAndMethod) {
+    test_support::expect_operations_registered_alone(operation_cases());
 }
 
 TEST(SpriteOperations, RegisterUnderTheirOwnPathsAndMethods) {
@@ -130,39 +118,18 @@ TEST(SpriteOperations, RegisterUnderTheirOwnPathsAndMethods) {
 // ---------------------------------------------------------------------------
 // Collectors
 
-std::vector<std::string> names_of(const NamedSchemaList& list) {
-    std::vector<std::string> names;
-    for (const NamedSchema& pair : list) names.push_back(pair.name);
-    return names;
-}
-
 TEST(SpriteOperationCollectors, AppendTheRequestTypeThenTheSuccessType) {
-    struct Case {
-        std::string_view owner;
-        void (*collect)(NamedSchemaList&);
-        std::vector<std::string> expected_names;
-        std::vector<openapi::Schema (*)()> expected_builders;
-    };
-    const std::vector<Case> cases = {
-        {"sprite_generate", &sprite_generate::collect_schemas,
-         {"SpriteGenerateRequest", "SpriteGenerateJobCreated"},
-         {&SpriteGenerateRequest::schema, &SpriteGenerateJobCreated::schema}},
-        {"sprite_animate", &sprite_animate::collect_schemas,
-         {"SpriteAnimateRequest", "SpriteAnimateJobAccepted"},
-         {&SpriteAnimateRequest::schema, &SpriteAnimateJobAccepted::schema}},
-        {"sprite_get_job", &sprite_get_job::collect_schemas, {"SpriteJobData"}, {&SpriteJobData::schema}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.owner));
-        NamedSchemaList list;
-        list.push_back({"Earlier", [] { return openapi::Schema(openapi::string()); }});
-        c.collect(list);
-        ASSERT_EQ(list.size(), c.expected_names.size() + 1);
-        EXPECT_EQ(list.front().name, "Earlier");  // appended after what the list held
-        list.erase(list.begin());
-        EXPECT_EQ(names_of(list), c.expected_names);
-        for (std::size_t i = 0; i < list.size(); ++i) EXPECT_EQ(list[i].schema(), c.expected_builders[i]()) << i;
-    }
+    test_support::expect_operation_collectors_append(operation_cases());
+
+    // Alone in a list, each collector gives exactly its names, each pair with
+    // its type's schema.
+    std::vector<test_support::CollectorCase> alone;
+    for (const OperationCase& c : operation_cases()) alone.push_back({c.name, c.collect, c.collected});
+    test_support::expect_collectors_give(alone, {{"SpriteGenerateRequest", SpriteGenerateRequest::schema()},
+                                                 {"SpriteGenerateJobCreated", SpriteGenerateJobCreated::schema()},
+                                                 {"SpriteAnimateRequest", SpriteAnimateRequest::schema()},
+                                                 {"SpriteAnimateJobAccepted", SpriteAnimateJobAccepted::schema()},
+                                                 {"SpriteJobData", SpriteJobData::schema()}});
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "openapi/writers.hpp"
 #include "sprites/jobs.hpp"
 #include "sprites/requests.hpp"
+#include "support/cases.hpp"
 #include "support/json_text.hpp"
 
 namespace {
@@ -58,18 +59,10 @@ constexpr std::string_view kJobDataJson = R"json(
              "description": "Current job status: \"pending\", \"processing\", \"completed\", or \"failed\""}}}
 )json";
 
-struct SchemaCase {
-    std::string_view name;
-    std::string_view schema_name;
-    openapi::Schema (*build)();
-    std::string expected_json;
-};
+using test_support::schema_case;
+using test_support::SchemaCase;
 
-template <SchemaProvider T>
-SchemaCase schema_case(std::string_view name, std::string_view expected_json) {
-    return {name, T::schema_name, &T::schema, std::string(expected_json)};
-}
-
+// No sprite type names another, so every collector appends nothing.
 const std::vector<SchemaCase>& schema_cases() {
     static const std::vector<SchemaCase> cases = {
         schema_case<SpriteGenerateRequest>("SpriteGenerateRequest", R"json(
@@ -112,26 +105,10 @@ const std::vector<SchemaCase>& schema_cases() {
     return cases;
 }
 
-TEST(SpriteSchemas, EachComponentIsWrittenExactly) {
-    for (const SchemaCase& c : schema_cases()) {
-        SCOPED_TRACE(std::string(c.name));
-        EXPECT_EQ(c.schema_name, c.name);
-        EXPECT_EQ(compact(openapi::to_json(c.build())), compact(c.expected_json));
-    }
-}
+// Each is written exactly, under its own name, and equally on every call.
+TEST(SpriteSchemas, EachComponentIsWrittenExactly) { test_support::expect_schemas_written_exactly(schema_cases()); }
 
-TEST(SpriteSchemas, EveryCallBuildsAnEqualSchemaAndNoTypeNamesAnother) {
-    const std::vector<void (*)(NamedSchemaList&)> collectors = {
-        &SpriteGenerateRequest::collect_schemas, &SpriteAnimateRequest::collect_schemas,
-        &SpriteGenerateJobCreated::collect_schemas, &SpriteAnimateJobAccepted::collect_schemas,
-        &SpriteJobData::collect_schemas};
-    for (const SchemaCase& c : schema_cases()) EXPECT_EQ(c.build(), c.build()) << c.name;
-    for (auto collect : collectors) {
-        NamedSchemaList list;
-        collect(list);
-        EXPECT_TRUE(list.empty());
-    }
-}
+TEST(SpriteSchemas, NoTypeNamesAnother) { test_support::expect_schema_collectors_append(schema_cases()); }
 
 // The example numbers stay integers, the loop flag a boolean, the bounds whole numbers.
 TEST(SpriteSchemas, ExampleAndBoundValuesKeepTheirKinds) {

@@ -3,15 +3,16 @@
 // how the assembled document carries them.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "document.hpp"
 #include "model3d/model3d_operations.hpp"
 #include "openapi/writers.hpp"
 #include "registration.hpp"
+#include "support/cases.hpp"
 #include "support/json_text.hpp"
 #include "video/example_values.hpp"
 #include "video/expected_video_json.hpp"
@@ -141,60 +142,33 @@ constexpr std::string_view kModel3dGetJobJson = R"json(
                "404": {"description": "Job not found"}, "500": {"description": "Internal server error"}}}
 )json";
 
-struct OperationCase {
-    std::string_view id;
-    std::string_view path;
-    openapi::Method method;
-    openapi::Operation (*untagged)();
-    openapi::Operation (*tagged)();
-    void (*register_on)(openapi::Paths&);
-    std::string expected_json;
-};
+using test_support::operation_case;
+using test_support::OperationCase;
 
-template <OperationSpec X>
-OperationCase operation_case(std::string_view id, std::string_view path, openapi::Method method,
-                             std::string expected_json) {
-    return {id, path, method, &X::operation, &tagged_operation<X>, &register_path<X>, std::move(expected_json)};
-}
-
+// The generation operations collect their request body's type; the job status
+// and the 3D model operations collect nothing.
 std::vector<OperationCase> operation_cases() {
     using openapi::Method;
     return {
-        operation_case<video_generate>("video_generate", "/video/generate", Method::Post, video_generate_json()),
+        operation_case<video_generate>("video_generate", "/video/generate", Method::Post, video_generate_json(),
+                                       {"VideoGenerateRequest"}),
         operation_case<video_generate_from_image>("video_generate_from_image", "/video/generate_from_image",
-                                                  Method::Post, video_generate_from_image_json()),
+                                                  Method::Post, video_generate_from_image_json(),
+                                                  {"VideoGenerateFromImageRequest"}),
         operation_case<video_get_job>("video_get_job", "/video/job/{job_id}", Method::Get, video_get_job_json()),
         operation_case<model3d_generate_from_image>("model3d_generate_from_image", "/model3d/generate_from_image",
-                                                    Method::Post, std::string(kModel3dGenerateFromImageJson)),
-        operation_case<model3d_get_job>("model3d_get_job", "/model3d/job/{job_id}", Method::Get,
-                                        std::string(kModel3dGetJobJson)),
+                                                    Method::Post, kModel3dGenerateFromImageJson),
+        operation_case<model3d_get_job>("model3d_get_job", "/model3d/job/{job_id}", Method::Get, kModel3dGetJobJson),
     };
 }
 
 TEST(VideoOperations, EachTaggedOperationIsWrittenAsGiven) {
-    for (const OperationCase& c : operation_cases()) {
-        SCOPED_TRACE(c.id);
-        EXPECT_EQ(compact(openapi::to_json(c.tagged())), compact(c.expected_json));
-        const openapi::Operation untagged = c.untagged();
-        EXPECT_FALSE(untagged.tags.has_value());
-        EXPECT_EQ(c.untagged(), untagged);
-    }
+    test_support::expect_operations_written_exactly(operation_cases());
 }
 
 // Each operation alone on its own path, in the slot of its method.
 TEST(VideoOperations, EachRegistersUnderItsPathAndMethod) {
-    for (const OperationCase& c : operation_cases()) {
-        SCOPED_TRACE(c.id);
-        openapi::Paths paths;
-        c.register_on(paths);
-        ASSERT_EQ(paths.items.size(), 1u);
-        openapi::PathItem& item = paths.items.begin()->second;
-        EXPECT_EQ(paths.items.begin()->first, c.path);
-        ASSERT_TRUE(item.slot(c.method).has_value());
-        EXPECT_EQ(*item.slot(c.method), c.tagged());
-        item.slot(c.method).reset();
-        EXPECT_EQ(item, openapi::PathItem{});
-    }
+    test_support::expect_operations_registered_alone(operation_cases());
 }
 
 // Lengths in UTF-8 bytes, each em dash counting three.
@@ -215,30 +189,21 @@ TEST(VideoResponseSets, SuccessIsTheNamedResponse) {
 }
 
 TEST(VideoCollectors, EachAppendsItsRequestTypeOnly) {
-    struct Case {
-        void (*collect)(NamedSchemaList&);
-        std::string_view name;
-        openapi::Schema (*schema)();
-    };
-    const Case cases[] = {
-        {&video_generate::collect_schemas, "VideoGenerateRequest", &VideoGenerateRequest::schema},
-        {&video_generate_from_image::collect_schemas, "VideoGenerateFromImageRequest",
-         &VideoGenerateFromImageRequest::schema},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        NamedSchemaList list;
-        c.collect(list);
-        ASSERT_EQ(list.size(), 1u);
-        EXPECT_EQ(list[0].name, c.name);
-        EXPECT_EQ(list[0].schema(), c.schema());
-    }
+    test_support::expect_operation_collectors_append(operation_cases());
+
+    // Alone in a list, each collector gives exactly its names, each pair with
+    // its type's schema.
+    std::vector<test_support::CollectorCase> alone;
+    for (const OperationCase& c : operation_cases()) alone.push_back({c.name, c.collect, c.collected});
+    test_support::expect_collectors_give(
+        alone, {{"VideoGenerateRequest", VideoGenerateRequest::schema()},
+                {"VideoGenerateFromImageRequest", VideoGenerateFromImageRequest::schema()}});
 }
 
 TEST(VideoInTheDocument, OperationsSchemasAndResponsesStandUnderTheirNames) {
     const openapi::Document document = build_document();
     for (const OperationCase& c : operation_cases()) {
-        SCOPED_TRACE(c.id);
+        SCOPED_TRACE(std::string(c.name));
         const auto found = document.paths.items.find(std::string(c.path));
         ASSERT_NE(found, document.paths.items.end());
         openapi::PathItem item = found->second;

@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "common/example_values.hpp"
 #include "openapi/writers.hpp"
+#include "support/cases.hpp"
 #include "support/json_text.hpp"
 #include "video/example_values.hpp"
 #include "video/expected_video_json.hpp"
@@ -31,44 +31,26 @@ static_assert(ResponseType<VideoGenerateData>);
 static_assert(ResponseType<VideoGenerateFromImageData>);
 static_assert(ResponseType<VideoJobData>);
 
-struct SchemaCase {
-    std::string_view name;         // the component name
-    std::string_view schema_name;  // the type's own component name
-    openapi::Schema (*build)();
-    void (*collect)(NamedSchemaList&);
-    std::string expected_json;
-};
+using test_support::schema_case;
+using test_support::SchemaCase;
 
-template <SchemaProvider T>
-SchemaCase schema_case(std::string_view name, std::string expected_json) {
-    return {name, T::schema_name, &T::schema, &T::collect_schemas, std::move(expected_json)};
-}
-
+// No video type names another, so every collector appends nothing.
 std::vector<SchemaCase> schema_cases() {
     return {
-        schema_case<VideoGenerateRequest>("VideoGenerateRequest", std::string(video_test::kVideoGenerateRequestJson)),
+        schema_case<VideoGenerateRequest>("VideoGenerateRequest", video_test::kVideoGenerateRequestJson),
         schema_case<VideoGenerateData>("VideoGenerateData",
                                        video_test::job_created_json("Text-to-video job created response")),
         schema_case<VideoGenerateFromImageRequest>("VideoGenerateFromImageRequest",
-                                                   std::string(video_test::kVideoGenerateFromImageRequestJson)),
+                                                   video_test::kVideoGenerateFromImageRequestJson),
         schema_case<VideoGenerateFromImageData>("VideoGenerateFromImageData",
                                                 video_test::job_created_json("Image-to-video job created response")),
-        schema_case<VideoJobData>("VideoJobData", std::string(video_test::kVideoJobDataJson)),
+        schema_case<VideoJobData>("VideoJobData", video_test::kVideoJobDataJson),
     };
 }
 
-TEST(VideoSchemas, EachSchemaIsWrittenAsGivenAndRefersToNoOtherType) {
-    for (const SchemaCase& c : schema_cases()) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(c.schema_name, c.name);
-        const openapi::Schema schema = c.build();
-        EXPECT_EQ(compact(openapi::to_json(schema)), compact(c.expected_json));
-        EXPECT_EQ(c.build(), schema);
-        NamedSchemaList list;
-        c.collect(list);
-        EXPECT_TRUE(list.empty());
-    }
-}
+TEST(VideoSchemas, EachSchemaIsWrittenAsGiven) { test_support::expect_schemas_written_exactly(schema_cases()); }
+
+TEST(VideoSchemas, NoTypeRefersToAnother) { test_support::expect_schema_collectors_append(schema_cases()); }
 
 struct ResponseCase {
     std::string_view name;
