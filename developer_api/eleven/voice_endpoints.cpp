@@ -10,11 +10,6 @@ using namespace openapi;
 
 namespace {
 
-// A response whose "application/json" body is the given schema.
-Response json_response(std::string description, Schema schema) {
-    return response(std::move(description), "application/json", media(std::move(schema)));
-}
-
 // The voice named in the path.
 std::vector<Parameter> voice_id_parameter(std::string description) {
     return {parameter("voice_id", ParameterLocation::Path, std::move(description), true, string())};

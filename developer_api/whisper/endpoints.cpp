@@ -8,26 +8,18 @@ namespace developer_api {
 
 using namespace openapi;
 
-namespace {
-
-// A response whose "application/json" body is the named component.
-Response json_response(std::string description, std::string_view component) {
-    return response(std::move(description), "application/json", media(ref(component)));
-}
-
-}  // namespace
-
 Operation whisper_get_models::operation() {
     Operation op;
-    op.responses.insert_or_assign("200", json_response("List of available STT models", OpenAiModelList::schema_name));
+    op.responses.insert_or_assign("200",
+                                  json_response("List of available STT models", ref(OpenAiModelList::schema_name)));
     op.operationId = "whisper_get_models";
     return op;
 }
 
 Operation whisper_get_model_by_id::operation() {
     Operation op;
-    op.responses.insert_or_assign("200", json_response("Model details", OpenAiModel::schema_name));
-    op.responses.insert_or_assign("404", json_response("Model not found", OpenAiError::schema_name));
+    op.responses.insert_or_assign("200", json_response("Model details", ref(OpenAiModel::schema_name)));
+    op.responses.insert_or_assign("404", json_response("Model not found", ref(OpenAiError::schema_name)));
     op.operationId = "get_model_by_id";
     op.parameters = std::vector<Parameter>{
         parameter("model", ParameterLocation::Path, "The model ID to retrieve", true, string()),
@@ -37,7 +29,7 @@ Operation whisper_get_model_by_id::operation() {
 
 Operation whisper_audio_translations::operation() {
     Operation op;
-    op.responses.insert_or_assign("501", json_response("Not supported", OpenAiError::schema_name));
+    op.responses.insert_or_assign("501", json_response("Not supported", ref(OpenAiError::schema_name)));
     op.operationId = "audio_translations";
     return op;
 }
@@ -55,11 +47,11 @@ Operation whisper_audio_transcriptions::operation() {
     op.requestBody = std::move(body);
     op.responses.insert_or_assign(
         "200", json_response("Transcription result (format depends on response_format parameter)",
-                             WhisperTranscriptionResponse::schema_name));
-    op.responses.insert_or_assign("400", json_response("Invalid request", OpenAiError::schema_name));
-    op.responses.insert_or_assign("402", json_response("Insufficient credits", OpenAiError::schema_name));
-    op.responses.insert_or_assign("413", json_response("File too large", OpenAiError::schema_name));
-    op.responses.insert_or_assign("500", json_response("Internal server error", OpenAiError::schema_name));
+                             ref(WhisperTranscriptionResponse::schema_name)));
+    op.responses.insert_or_assign("400", json_response("Invalid request", ref(OpenAiError::schema_name)));
+    op.responses.insert_or_assign("402", json_response("Insufficient credits", ref(OpenAiError::schema_name)));
+    op.responses.insert_or_assign("413", json_response("File too large", ref(OpenAiError::schema_name)));
+    op.responses.insert_or_assign("500", json_response("Internal server error", ref(OpenAiError::schema_name)));
     op.operationId = "audio_transcriptions";
     return op;
 }

@@ -71,6 +71,10 @@ Response response(std::string description, std::string media_type, MediaType con
     return r;
 }
 
+Response json_response(std::string description, Schema schema) {
+    return response(std::move(description), "application/json", media(std::move(schema)));
+}
+
 RequestBody request_body(std::string media_type, MediaType content) {
     RequestBody body;
     body.content.insert_or_assign(std::move(media_type), std::move(content));

@@ -167,6 +167,8 @@ Example example_value(JsonValue value);
 Response response(std::string description);
 // A response with a description and one content entry.
 Response response(std::string description, std::string media_type, MediaType content);
+// A response with a description and an "application/json" body of the schema.
+Response json_response(std::string description, Schema schema);
 // A required request body with one content entry.
 RequestBody request_body(std::string media_type, MediaType content);
 // A parameter, its members in the order a parameter table lists them: name,
