@@ -35,34 +35,6 @@ static_assert(ResponseSet<video_generate>);
 static_assert(ResponseSet<video_generate_from_image>);
 static_assert(ResponseSet<video_get_job>);
 
-constexpr std::string_view kVideoGenerateDescription =
-    "Creates an async text-to-video generation job.\nReturns a `job_id` immediately — poll `GET /v1/video/job/{job_id}` "
-    "until\n`status` is `\"completed\"`, then use `video_url` to download the mp4.\n\nThe video model is the one the "
-    "player picked in the Quorvex App (Wan 3.0 by\ndefault, or Wan 3.0 Prime), or the model of the AI profile in the "
-    "URL. The\nprice is per generated second:\n\n| Model | 480p | 720p | 1080p |\n|---|---|---|---|\n| Wan 3.0 | 30 J/s "
-    "| 60 J/s | 120 J/s |\n| Wan 3.0 Prime | 40.8 J/s | 84 J/s | 168 J/s |\n\nOmitted parameters default to 5 seconds "
-    "at 720p without audio (300 joules\nwith Wan 3.0). The response's `cost_joules` is the amount charged.";
-
-constexpr std::string_view kVideoGenerateFromImageDescription =
-    "Creates an async image-to-video generation job; `end_image` optionally sets\nthe last frame. Returns a `job_id` "
-    "immediately — poll\n`GET /v1/video/job/{job_id}` until `status` is `\"completed\"`, then use\n`video_url` to "
-    "download the mp4.\n\nThe video model is the one the player picked in the Quorvex App (Wan 3.0 by\ndefault, or Wan "
-    "3.0 Prime), or the model of the AI profile in the URL. The\nprice is per generated second:\n\n| Model | 480p | 720p "
-    "| 1080p |\n|---|---|---|---|\n| Wan 3.0 | 30 J/s | 60 J/s | 120 J/s |\n| Wan 3.0 Prime | 40.8 J/s | 84 J/s | 168 "
-    "J/s |\n\nOmitted parameters default to 5 seconds at 720p without audio (300 joules\nwith Wan 3.0). The response's "
-    "`cost_joules` is the amount charged.";
-
-// A text as a JSON string; the texts above hold quotes and line feeds only.
-std::string json_string(std::string_view text) {
-    std::string out = "\"";
-    for (char c : text) {
-        if (c == '"') out += "\\\"";
-        else if (c == '\n') out += "\\n";
-        else out += c;
-    }
-    return out + "\"";
-}
-
 // A response set of the area: the 200 given, the four standard statuses, and
 // the error object inline under each extra status.
 std::string response_set_json(const std::string& success_json, const std::vector<std::string>& extra_statuses) {
@@ -93,8 +65,9 @@ std::string video_job_response_json() {
 }
 
 std::string video_generate_json() {
-    return R"json({"tags": ["Video"], "summary": "Generate a video from a text prompt", "description": )json" +
-           json_string(kVideoGenerateDescription) + R"json(, "operationId": "video_generate",
+    return R"json({"tags": ["Video"], "summary": "Generate a video from a text prompt",
+ "description": "Creates an async text-to-video generation job.\nReturns a `job_id` immediately — poll `GET /v1/video/job/{job_id}` until\n`status` is `\"completed\"`, then use `video_url` to download the mp4.\n\nThe video model is the one the player picked in the Quorvex App (Wan 3.0 by\ndefault, or Wan 3.0 Prime), or the model of the AI profile in the URL. The\nprice is per generated second:\n\n| Model | 480p | 720p | 1080p |\n|---|---|---|---|\n| Wan 3.0 | 30 J/s | 60 J/s | 120 J/s |\n| Wan 3.0 Prime | 40.8 J/s | 84 J/s | 168 J/s |\n\nOmitted parameters default to 5 seconds at 720p without audio (300 joules\nwith Wan 3.0). The response's `cost_joules` is the amount charged.",
+ "operationId": "video_generate",
  "requestBody": {"content": {"application/json": {"schema": {"$ref": "#/components/schemas/VideoGenerateRequest"}}},
                  "required": true},
  "responses": )json" +
@@ -102,8 +75,9 @@ std::string video_generate_json() {
 }
 
 std::string video_generate_from_image_json() {
-    return R"json({"tags": ["Video"], "summary": "Generate a video from an image and text prompt", "description": )json" +
-           json_string(kVideoGenerateFromImageDescription) + R"json(, "operationId": "video_generate_from_image",
+    return R"json({"tags": ["Video"], "summary": "Generate a video from an image and text prompt",
+ "description": "Creates an async image-to-video generation job; `end_image` optionally sets\nthe last frame. Returns a `job_id` immediately — poll\n`GET /v1/video/job/{job_id}` until `status` is `\"completed\"`, then use\n`video_url` to download the mp4.\n\nThe video model is the one the player picked in the Quorvex App (Wan 3.0 by\ndefault, or Wan 3.0 Prime), or the model of the AI profile in the URL. The\nprice is per generated second:\n\n| Model | 480p | 720p | 1080p |\n|---|---|---|---|\n| Wan 3.0 | 30 J/s | 60 J/s | 120 J/s |\n| Wan 3.0 Prime | 40.8 J/s | 84 J/s | 168 J/s |\n\nOmitted parameters default to 5 seconds at 720p without audio (300 joules\nwith Wan 3.0). The response's `cost_joules` is the amount charged.",
+ "operationId": "video_generate_from_image",
  "requestBody": {"content": {"application/json": {"schema": {"$ref": "#/components/schemas/VideoGenerateFromImageRequest"}}},
                  "required": true},
  "responses": )json" +
