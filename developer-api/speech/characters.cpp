@@ -1,7 +1,5 @@
 #include "speech/characters.hpp"
 
-#include <utility>
-
 #include "common/request_error.hpp"
 
 namespace developer_api {

@@ -1,7 +1,6 @@
 #include "speech/speech_request.hpp"
 
 #include <span>
-#include <utility>
 
 namespace developer_api {
 
