@@ -3,10 +3,7 @@
 // and named responses under their names.
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
-#include <string_view>
-#include <utility>
 #include <vector>
 
 #include "account/account_operations.hpp"
@@ -20,58 +17,27 @@
 #include "logs/ingest_upload_response.hpp"
 #include "profiles/ai_profile_list_entry.hpp"
 #include "registration.hpp"
+#include "support/cases.hpp"
 
 namespace {
 
 using namespace developer_api;
 
-struct Registered {
-    std::string_view path;
-    std::optional<openapi::Operation> openapi::PathItem::*slot;
-    openapi::Operation expected;
-};
-
 TEST(AccountInTheDocument, EachOperationStandsAloneInItsSlot) {
     const openapi::Document document = build_document();
-    const std::vector<Registered> cases = {
-        {"/login/web/{game_client_id}", &openapi::PathItem::post, tagged_operation<login_to_web>()},
-        {"/joules", &openapi::PathItem::get, tagged_operation<get_joules>()},
-        {"/catalog/models", &openapi::PathItem::get, tagged_operation<list_catalog_models>()},
-        {"/logs/upload", &openapi::PathItem::post, tagged_operation<ingest_upload>()},
-        {"/ai_profiles", &openapi::PathItem::get, tagged_operation<list_ai_profiles>()},
-    };
-    for (const Registered& c : cases) {
-        SCOPED_TRACE(c.path);
-        const auto found = document.paths.items.find(std::string(c.path));
-        ASSERT_NE(found, document.paths.items.end());
-        openapi::PathItem item = found->second;
-        ASSERT_TRUE((item.*c.slot).has_value());
-        EXPECT_TRUE(*(item.*c.slot) == c.expected);
-        (item.*c.slot).reset();
-        EXPECT_TRUE(item == openapi::PathItem{});
-    }
+    test_support::expect_alone_under_its_path<login_to_web>(document);
+    test_support::expect_alone_under_its_path<get_joules>(document);
+    test_support::expect_alone_under_its_path<list_catalog_models>(document);
+    test_support::expect_alone_under_its_path<ingest_upload>(document);
+    test_support::expect_alone_under_its_path<list_ai_profiles>(document);
 }
 
 TEST(AccountInTheDocument, SchemasAndResponsesStandUnderTheirNames) {
     const openapi::Document document = build_document();
-    const auto& schemas = document.components->schemas;
-    const std::vector<std::pair<std::string_view, openapi::Schema>> expected_schemas = {
-        {"Joules", Joules::schema()},
-        {"CatalogPrice", CatalogPrice::schema()},
-        {"CatalogProvider", CatalogProvider::schema()},
-        {"CatalogModel", CatalogModel::schema()},
-        {"CatalogModels", CatalogModels::schema()},
-        {"IngestUploadResponse", IngestUploadResponse::schema()},
-        {"AiProfileListEntry", AiProfileListEntry::schema()},
-    };
-    for (const auto& [name, schema] : expected_schemas) {
-        SCOPED_TRACE(name);
-        const auto found = schemas.find(std::string(name));
-        ASSERT_NE(found, schemas.end());
-        EXPECT_TRUE(found->second == schema);
-    }
+    test_support::expect_components_registered<Joules, CatalogPrice, CatalogProvider, CatalogModel, CatalogModels,
+                                               IngestUploadResponse, AiProfileListEntry>(document);
     // The token is a named response only.
-    EXPECT_FALSE(schemas.contains("WebApiToken"));
+    EXPECT_FALSE(document.components->schemas.contains("WebApiToken"));
 
     const auto& responses = document.components->responses;
     for (const NamedResponse& named : {Joules::response(), WebApiToken::response(), CatalogModels::response()}) {

@@ -1,6 +1,7 @@
 // Table rows for schema and operation tests: the builder under test, its
 // collector, the exact JSON expected and the names of the pairs that the
-// collector appends.
+// collector appends; and the checks of operations and schemas in the
+// assembled document.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -168,6 +169,34 @@ inline void expect_operation_collectors_append(const std::vector<OperationCase>&
         c.collect(list);
         EXPECT_EQ(names_of(list), after_earlier(c.collected));
     }
+}
+
+// The operation stands alone in the slot of its method under its own path in
+// the assembled document: no other operation shares its path item.
+template <developer_api::OperationSpec X>
+void expect_alone_under_its_path(const openapi::Document& document) {
+    SCOPED_TRACE(std::string(X::path));
+    const auto found = document.paths.items.find(std::string(X::path));
+    ASSERT_NE(found, document.paths.items.end());
+    openapi::PathItem expected;
+    expected.slot(X::method) = developer_api::tagged_operation<X>();
+    EXPECT_EQ(found->second, expected);
+}
+
+// Each type's schema stands among the document's component schemas under the
+// type's own name.
+template <developer_api::SchemaProvider... Ts>
+void expect_components_registered(const openapi::Document& document) {
+    ASSERT_TRUE(document.components.has_value());
+    const auto& schemas = document.components->schemas;
+    (
+        [&] {
+            SCOPED_TRACE(std::string(Ts::schema_name));
+            const auto found = schemas.find(std::string(Ts::schema_name));
+            ASSERT_NE(found, schemas.end());
+            EXPECT_EQ(found->second, Ts::schema());
+        }(),
+        ...);
 }
 
 }  // namespace test_support

@@ -8,6 +8,7 @@
 
 #include "document.hpp"
 #include "registration.hpp"
+#include "support/cases.hpp"
 #include "whisper/endpoints.hpp"
 #include "whisper/openai_types.hpp"
 #include "whisper/transcription_types.hpp"
@@ -25,34 +26,18 @@ std::vector<const openapi::Operation*> operations_of(const openapi::Document& do
     return operations;
 }
 
-template <SchemaProvider... Ts>
-void expect_registered(const openapi::Document& document) {
-    (
-        [&] {
-            SCOPED_TRACE(std::string(Ts::schema_name));
-            const auto found = document.components->schemas.find(std::string(Ts::schema_name));
-            ASSERT_NE(found, document.components->schemas.end());
-            EXPECT_EQ(found->second, Ts::schema());
-        }(),
-        ...);
-}
-
 TEST(WhisperInTheDocument, OperationsAndSchemasStandUnderTheirNames) {
     const openapi::Document document = build_document();
-    const auto& items = document.paths.items;
-    EXPECT_EQ(items.at("/stt/whisper/models"), [] {
-        openapi::PathItem item;
-        item.get = tagged_operation<whisper_get_models>();
-        return item;
-    }());
-    EXPECT_EQ(items.at("/stt/whisper/models/{model}").get, tagged_operation<whisper_get_model_by_id>());
-    EXPECT_EQ(items.at("/stt/whisper/audio/translations").post, tagged_operation<whisper_audio_translations>());
-    EXPECT_EQ(items.at("/stt/whisper/audio/transcriptions").post, tagged_operation<whisper_audio_transcriptions>());
+    test_support::expect_alone_under_its_path<whisper_get_models>(document);
+    test_support::expect_alone_under_its_path<whisper_get_model_by_id>(document);
+    test_support::expect_alone_under_its_path<whisper_audio_translations>(document);
+    test_support::expect_alone_under_its_path<whisper_audio_transcriptions>(document);
 
     // The verbose result and its parts stand among the components although no
     // operation refers to them.
-    expect_registered<WhisperTranscriptionResponse, WhisperVerboseResponse, WhisperSegment, WhisperWord,
-                      OpenAiModelList, OpenAiModel, OpenAiError, OpenAiErrorDetail>(document);
+    test_support::expect_components_registered<WhisperTranscriptionResponse, WhisperVerboseResponse, WhisperSegment,
+                                               WhisperWord, OpenAiModelList, OpenAiModel, OpenAiError,
+                                               OpenAiErrorDetail>(document);
 }
 
 // Client generators name their methods after the operation ids, so no two
