@@ -1,12 +1,12 @@
 #include "chat/messages.hpp"
 
-#include "chat/json_fields.hpp"
+#include "common/json_fields.hpp"
 
 namespace developer_api {
 
 using namespace openapi;
-using chat_json::field_value;
-using chat_json::insert_present;
+using json_fields::field_value;
+using json_fields::insert_present;
 
 Schema Role::schema() {
     return string().enum_values({"user", "assistant", "system", "developer", "tool"});

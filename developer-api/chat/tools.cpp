@@ -1,12 +1,12 @@
 #include "chat/tools.hpp"
 
-#include "chat/json_fields.hpp"
+#include "common/json_fields.hpp"
 
 namespace developer_api {
 
 using namespace openapi;
-using chat_json::insert_or_null;
-using chat_json::insert_present;
+using json_fields::insert_or_null;
+using json_fields::insert_present;
 
 Schema FunctionCall::schema() {
     return object()

@@ -1,10 +1,13 @@
 #include "speech/characters.hpp"
 
+#include "common/json_fields.hpp"
 #include "common/request_error.hpp"
 
 namespace developer_api {
 
 using namespace openapi;
+using json_fields::field_value;
+using json_fields::insert_or_null;
 
 namespace {
 
@@ -40,15 +43,16 @@ Schema Character::schema() {
 }
 
 JsonValue Character::to_json_value() const {
-    return JsonValue::object({
+    JsonValue result = JsonValue::object({
         {"id", id},
         {"name", name},
         {"short_name", short_name},
         {"greeting", greeting},
         {"description", description},
-        {"voice_ids", JsonValue(JsonArray(voice_ids.begin(), voice_ids.end()))},
-        {"meta", meta ? meta->to_json_value() : JsonValue(nullptr)},
+        {"voice_ids", field_value(voice_ids)},
     });
+    insert_or_null(result, "meta", meta);
+    return result;
 }
 
 Character Character::example() {

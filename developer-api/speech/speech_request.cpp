@@ -2,24 +2,19 @@
 
 #include <span>
 
+#include "common/json_fields.hpp"
+
 namespace developer_api {
 
 using namespace openapi;
+using json_fields::insert_or_null;
+using json_fields::insert_present;
 
 namespace {
 
 // The "enum" list of an enumeration: its variant texts in variant order.
 std::vector<JsonValue> enum_texts(std::span<const std::string_view> texts) {
     return {texts.begin(), texts.end()};
-}
-
-template <class T>
-JsonValue or_null(const std::optional<T>& field) {
-    return field ? JsonValue(field->to_json_value()) : JsonValue(nullptr);
-}
-
-JsonValue string_list(const std::vector<std::string>& texts) {
-    return JsonValue(JsonArray(texts.begin(), texts.end()));
 }
 
 }  // namespace
@@ -57,7 +52,7 @@ Schema AdvancedVoice::schema() {
 
 JsonValue AdvancedVoice::to_json_value() const {
     JsonValue result = JsonValue::object();
-    if (instructions) result.insert("instructions", *instructions);
+    insert_present(result, "instructions", instructions);
     return result;
 }
 
@@ -82,16 +77,12 @@ Schema SingleTextToSpeechRequest::schema() {
 }
 
 JsonValue SingleTextToSpeechRequest::to_json_value() const {
-    JsonValue result = JsonValue::object({
-        {"text", text},
-        {"voice_ids", voice_ids ? string_list(*voice_ids) : JsonValue(nullptr)},
-        {"play_in_app", play_in_app},
-        {"speed", speed},
-        {"audio_format", or_null(audio_format)},
-        {"voice_gender", or_null(voice_gender)},
-        {"voice_language", or_null(voice_language)},
-    });
-    if (advanced_voice) result.insert("advanced_voice", advanced_voice->to_json_value());
+    JsonValue result = JsonValue::object({{"text", text}, {"play_in_app", play_in_app}, {"speed", speed}});
+    insert_or_null(result, "voice_ids", voice_ids);
+    insert_or_null(result, "audio_format", audio_format);
+    insert_or_null(result, "voice_gender", voice_gender);
+    insert_or_null(result, "voice_language", voice_language);
+    insert_present(result, "advanced_voice", advanced_voice);
     return result;
 }
 

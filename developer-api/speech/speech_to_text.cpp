@@ -2,11 +2,13 @@
 
 #include <utility>
 
+#include "common/json_fields.hpp"
 #include "common/request_error.hpp"
 
 namespace developer_api {
 
 using namespace openapi;
+using json_fields::field_value;
 
 Schema StartSpeechToTextRequest::schema() {
     return object()
@@ -36,7 +38,7 @@ Schema StartSpeechToTextRequest::schema() {
 
 JsonValue StartSpeechToTextRequest::to_json_value() const {
     JsonValue result = JsonValue::object({{"timeout", timeout}});
-    if (!keyterms.empty()) result.insert("keyterms", JsonValue(JsonArray(keyterms.begin(), keyterms.end())));
+    if (!keyterms.empty()) result.insert("keyterms", field_value(keyterms));
     return result;
 }
 

@@ -1,5 +1,6 @@
-// Helpers of the chat conversions into JSON values: one overload per kind of
-// field value, and the rule for optional fields that are left out when absent.
+// Helpers of the conversions of typed values into JSON values: one overload per
+// kind of field value, and the two rules for optional fields: left out when
+// absent, or written as null.
 #pragma once
 
 #include <cstdint>
@@ -11,7 +12,7 @@
 #include "interfaces.hpp"
 #include "openapi/json_value.hpp"
 
-namespace developer_api::chat_json {
+namespace developer_api::json_fields {
 
 inline openapi::JsonValue field_value(const std::string& text) { return openapi::JsonValue(text); }
 inline openapi::JsonValue field_value(bool flag) { return openapi::JsonValue(flag); }
@@ -47,4 +48,4 @@ void insert_or_null(openapi::JsonValue& object, std::string key, const std::opti
     object.insert(std::move(key), field ? field_value(*field) : openapi::JsonValue(nullptr));
 }
 
-}  // namespace developer_api::chat_json
+}  // namespace developer_api::json_fields
