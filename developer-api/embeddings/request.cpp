@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "common/enum_texts.hpp"
+
 namespace developer_api {
 
 using namespace openapi;
@@ -35,14 +37,6 @@ private:
     JsonValue object_ = JsonValue::object();
 };
 
-// The texts of an enumeration's values, in enumeration order.
-template <class E>
-std::vector<JsonValue> enum_texts() {
-    std::vector<JsonValue> texts;
-    for (typename E::Value value : E::all) texts.emplace_back(E(value).text());
-    return texts;
-}
-
 }  // namespace
 
 Schema EmbeddingInput::schema() {
@@ -56,36 +50,16 @@ JsonValue EmbeddingInput::to_json_value() const {
     return JsonValue(JsonArray(texts.begin(), texts.end()));
 }
 
-std::string_view EmbeddingModel::text() const {
-    switch (value) {
-        case text_embedding_3_small: return "text-embedding-3-small";
-        case text_embedding_3_large: return "text-embedding-3-large";
-    }
-    return "text-embedding-3-small";  // unreachable: every value is listed above
-}
-
-JsonValue EmbeddingModel::to_json_value() const { return JsonValue(text()); }
-
 Schema EmbeddingModel::schema() {
     return string()
-        .enum_values(enum_texts<EmbeddingModel>())
+        .enum_values(enum_texts(texts))
         .description("Selectable embedding model. Values match the launcher's embedding catalog; omit the\n"
                      "field to use the model currently selected in the launcher.");
 }
 
-std::string_view EmbeddingEncodingFormat::text() const {
-    switch (value) {
-        case float_: return "float";
-        case base64: return "base64";
-    }
-    return "float";  // unreachable: every value is listed above
-}
-
-JsonValue EmbeddingEncodingFormat::to_json_value() const { return JsonValue(text()); }
-
 Schema EmbeddingEncodingFormat::schema() {
     return string()
-        .enum_values(enum_texts<EmbeddingEncodingFormat>())
+        .enum_values(enum_texts(texts))
         .description("Format of the returned embedding vectors.");
 }
 

@@ -28,10 +28,13 @@ struct EmbeddingInput {
     openapi::JsonValue to_json_value() const;
 };
 
+// The two enumerations list the texts of their variants in variant order: each
+// variant is written as its text, and the schema's "enum" lists the texts in
+// that order.
+
 struct EmbeddingModel {
     enum Value : std::uint8_t { text_embedding_3_small, text_embedding_3_large };
-    // Every value, in the order of the schema's enumeration.
-    static constexpr std::array<Value, 2> all = {text_embedding_3_small, text_embedding_3_large};
+    static constexpr std::array<std::string_view, 2> texts = {"text-embedding-3-small", "text-embedding-3-large"};
     Value value;
 
     constexpr EmbeddingModel(Value v) : value(v) {}
@@ -41,15 +44,13 @@ struct EmbeddingModel {
     static openapi::Schema schema();
     static void collect_schemas(NamedSchemaList& list) { collect_no_schemas(list); }
 
-    // "text-embedding-3-small" or "text-embedding-3-large".
-    std::string_view text() const;
-    openapi::JsonValue to_json_value() const;
+    std::string_view text() const { return texts.at(value); }
+    openapi::JsonValue to_json_value() const { return openapi::JsonValue(text()); }
 };
 
 struct EmbeddingEncodingFormat {
     enum Value : std::uint8_t { float_, base64 };
-    // Every value, in the order of the schema's enumeration.
-    static constexpr std::array<Value, 2> all = {float_, base64};
+    static constexpr std::array<std::string_view, 2> texts = {"float", "base64"};
     Value value;
 
     constexpr EmbeddingEncodingFormat(Value v) : value(v) {}
@@ -59,9 +60,8 @@ struct EmbeddingEncodingFormat {
     static openapi::Schema schema();
     static void collect_schemas(NamedSchemaList& list) { collect_no_schemas(list); }
 
-    // "float" or "base64".
-    std::string_view text() const;
-    openapi::JsonValue to_json_value() const;
+    std::string_view text() const { return texts.at(value); }
+    openapi::JsonValue to_json_value() const { return openapi::JsonValue(text()); }
 };
 
 struct EmbeddingRequest {

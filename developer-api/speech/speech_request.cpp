@@ -1,7 +1,6 @@
 #include "speech/speech_request.hpp"
 
-#include <span>
-
+#include "common/enum_texts.hpp"
 #include "common/json_fields.hpp"
 
 namespace developer_api {
@@ -9,15 +8,6 @@ namespace developer_api {
 using namespace openapi;
 using json_fields::insert_or_null;
 using json_fields::insert_present;
-
-namespace {
-
-// The "enum" list of an enumeration: its variant texts in variant order.
-std::vector<JsonValue> enum_texts(std::span<const std::string_view> texts) {
-    return {texts.begin(), texts.end()};
-}
-
-}  // namespace
 
 Schema VoiceGender::schema() {
     return string().enum_values(enum_texts(texts)).description("Voice gender enum");
