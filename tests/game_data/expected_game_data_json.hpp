@@ -2,10 +2,10 @@
 // the tables that describe them, compactly (see support/json_text.hpp).
 #pragma once
 
-#include <initializer_list>
 #include <string>
 #include <string_view>
-#include <utility>
+
+#include "support/standard_responses.hpp"
 
 namespace game_data_test {
 
@@ -55,16 +55,7 @@ inline constexpr std::string_view kBatchResponseSchemaJson = R"json(
                 "description": "Keys that were not found during `get` or `delete` operations"}}}
 )json";
 
-// The shared error body, inline.
-inline constexpr std::string_view kRequestErrorSchemaJson = R"json(
-{"type": "object", "required": ["message"], "properties": {"message": {"type": "string", "description": "Error message"}}}
-)json";
-
-// A response with a description and one "application/json" entry holding the schema.
-inline std::string json_response(std::string_view description, std::string_view schema_json) {
-    return R"json({"description": ")json" + std::string(description) +
-           R"json(", "content": {"application/json": {"schema": )json" + std::string(schema_json) + "}}}";
-}
+using test_support::json_response;
 
 inline std::string key_value_response_json() {
     return json_response("A key-value pair from game data storage", kKeyValueSchemaJson);
@@ -77,27 +68,6 @@ inline std::string quota_error_response_json() {
 }
 inline std::string batch_response_json() {
     return json_response("Response body for a batch game data operation", kBatchResponseSchemaJson);
-}
-inline std::string request_error_response_json() { return json_response("", kRequestErrorSchemaJson); }
-
-inline constexpr std::string_view k401Json = R"json({"description": "The user must be authenticated in the Quorvex App."})json";
-inline constexpr std::string_view k402Json = R"json({"description": "Insufficient credits to complete the request.",
-    "content": {"application/json": {"schema": {"$ref": "#/components/schemas/RequestError"}}}})json";
-inline constexpr std::string_view k429Json = R"json({"description": "Too many requests have been made to the server."})json";
-inline constexpr std::string_view k500Json = R"json({"description": "Internal server error"})json";
-
-// A responses object from its (status, response) entries, given in the order
-// in which they must be written.
-inline std::string responses_json(std::initializer_list<std::pair<std::string_view, std::string>> entries) {
-    std::string text = "{";
-    for (const auto& [status, response] : entries) {
-        if (text.size() > 1) text += ", ";
-        text += '"';
-        text += status;
-        text += "\": ";
-        text += response;
-    }
-    return text + "}";
 }
 
 }  // namespace game_data_test

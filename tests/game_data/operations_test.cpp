@@ -33,64 +33,30 @@ static_assert(ResponseSet<get_user_game_data> && ResponseSet<set_user_game_data>
 // ---------------------------------------------------------------------------
 // Response sets
 
-std::string get_set_json() {
-    return responses_json({{"200", key_value_response_json()},
-                           {"401", std::string(k401Json)},
-                           {"402", std::string(k402Json)},
-                           {"404", request_error_response_json()},
-                           {"429", std::string(k429Json)},
-                           {"500", std::string(k500Json)}});
-}
+using test_support::kRequestErrorInlineJson;
+using test_support::response_set_json;
+
+std::string get_set_json() { return response_set_json(key_value_response_json(), {{"404", kRequestErrorInlineJson}}); }
 std::string set_user_set_json() {
-    return responses_json({{"200", success_response_json()},
-                           {"401", std::string(k401Json)},
-                           {"402", std::string(k402Json)},
-                           {"409", quota_error_response_json()},
-                           {"429", std::string(k429Json)},
-                           {"500", std::string(k500Json)}});
+    return response_set_json(success_response_json(), {{"409", quota_error_response_json()}});
 }
 std::string delete_user_set_json() {
-    return responses_json({{"200", success_response_json()},
-                           {"401", std::string(k401Json)},
-                           {"402", std::string(k402Json)},
-                           {"404", request_error_response_json()},
-                           {"429", std::string(k429Json)},
-                           {"500", std::string(k500Json)}});
+    return response_set_json(success_response_json(), {{"404", kRequestErrorInlineJson}});
 }
 std::string batch_user_set_json() {
-    return responses_json({{"200", batch_response_json()},
-                           {"401", std::string(k401Json)},
-                           {"402", std::string(k402Json)},
-                           {"409", quota_error_response_json()},
-                           {"429", std::string(k429Json)},
-                           {"500", std::string(k500Json)}});
+    return response_set_json(batch_response_json(), {{"409", quota_error_response_json()}});
 }
 std::string set_global_set_json() {
-    return responses_json({{"200", success_response_json()},
-                           {"401", std::string(k401Json)},
-                           {"402", std::string(k402Json)},
-                           {"403", request_error_response_json()},
-                           {"409", quota_error_response_json()},
-                           {"429", std::string(k429Json)},
-                           {"500", std::string(k500Json)}});
+    return response_set_json(success_response_json(),
+                             {{"403", kRequestErrorInlineJson}, {"409", quota_error_response_json()}});
 }
 std::string delete_global_set_json() {
-    return responses_json({{"200", success_response_json()},
-                           {"401", std::string(k401Json)},
-                           {"402", std::string(k402Json)},
-                           {"403", request_error_response_json()},
-                           {"404", request_error_response_json()},
-                           {"429", std::string(k429Json)},
-                           {"500", std::string(k500Json)}});
+    return response_set_json(success_response_json(),
+                             {{"403", kRequestErrorInlineJson}, {"404", kRequestErrorInlineJson}});
 }
 std::string batch_global_set_json() {
-    return responses_json({{"200", batch_response_json()},
-                           {"401", std::string(k401Json)},
-                           {"402", std::string(k402Json)},
-                           {"403", request_error_response_json()},
-                           {"409", quota_error_response_json()},
-                           {"429", std::string(k429Json)},
-                           {"500", std::string(k500Json)}});
+    return response_set_json(batch_response_json(),
+                             {{"403", kRequestErrorInlineJson}, {"409", quota_error_response_json()}});
 }
 
 struct SetCase {

@@ -14,6 +14,7 @@
 #include "sprites/requests.hpp"
 #include "support/cases.hpp"
 #include "support/json_text.hpp"
+#include "support/standard_responses.hpp"
 
 namespace {
 
@@ -135,22 +136,18 @@ struct ResponseCase {
     std::string expected_json;
 };
 
-std::string response_json(std::string_view description, std::string_view schema_json, std::string_view example_json) {
-    return R"json({"description": ")json" + std::string(description) +
-           R"json(", "content": {"application/json": {"schema": )json" + std::string(schema_json) +
-           R"json(, "example": )json" + std::string(example_json) + "}}}";
-}
+using test_support::json_response;
 
 TEST(SpriteNamedResponses, EachIsWrittenExactlyWithItsObjectInline) {
     const std::vector<ResponseCase> cases = {
         {"SpriteGenerateJobCreated", &SpriteGenerateJobCreated::response,
-         response_json("Sprite generation job created response", kGenerateJobCreatedJson,
+         json_response("Sprite generation job created response", kGenerateJobCreatedJson,
                        R"json({"job_id": "a1b2c3d4-e5f6-7890-abcd-ef1234567890"})json")},
         {"SpriteAnimateJobAccepted", &SpriteAnimateJobAccepted::response,
-         response_json("Sprite animation job accepted response (202)", kAnimateJobAcceptedJson,
+         json_response("Sprite animation job accepted response (202)", kAnimateJobAcceptedJson,
                        R"json({"job_id": "a1b2c3d4-e5f6-7890-abcd-ef1234567890", "status": "pending"})json")},
         {"SpriteJobData", &SpriteJobData::response,
-         response_json("Sprite job status and result", kJobDataJson, R"json(
+         json_response("Sprite job status and result", kJobDataJson, R"json(
 {"created_at": "2026-02-18T12:00:00Z", "id": "a1b2c3d4-e5f6-7890-abcd-ef1234567890",
  "result": {"gif_url": "https://storage.quorvex.example/sprites/animation.gif?token=example-token",
             "spritesheet_url": "https://storage.quorvex.example/sprites/sheet.png?token=example-token"},

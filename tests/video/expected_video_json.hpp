@@ -107,26 +107,4 @@ inline std::string finished_job_example_json(std::string_view video_url) {
            std::string(video_url) + R"json("})json";
 }
 
-// A named response as it prints: the description, and the schema inline with
-// the example on the one "application/json" entry.
-inline std::string named_response_json(std::string_view description, std::string_view schema_json,
-                                       std::string_view example_json) {
-    return R"json({"description": ")json" + std::string(description) +
-           R"json(", "content": {"application/json": {"schema": )json" + std::string(schema_json) +
-           R"json(, "example": )json" + std::string(example_json) + "}}}";
-}
-
-// The statuses that every response set of the area shares.
-inline constexpr std::string_view kUnauthorizedJson =
-    R"json({"description": "The user must be authenticated in the Quorvex App."})json";
-inline constexpr std::string_view kInsufficientCreditsJson = R"json({"description": "Insufficient credits to complete the request.",
- "content": {"application/json": {"schema": {"$ref": "#/components/schemas/RequestError"}}}})json";
-inline constexpr std::string_view kTooManyRequestsJson =
-    R"json({"description": "Too many requests have been made to the server."})json";
-inline constexpr std::string_view kInternalErrorJson = R"json({"description": "Internal server error"})json";
-// The error object inline, with an empty description.
-inline constexpr std::string_view kRequestErrorInlineJson = R"json({"description": "",
- "content": {"application/json": {"schema": {"type": "object", "required": ["message"],
-   "properties": {"message": {"type": "string", "description": "Error message"}}}}}})json";
-
 }  // namespace video_test

@@ -14,6 +14,7 @@
 #include "registration.hpp"
 #include "support/cases.hpp"
 #include "support/json_text.hpp"
+#include "support/standard_responses.hpp"
 #include "video/example_values.hpp"
 #include "video/expected_video_json.hpp"
 #include "video/generate.hpp"
@@ -35,33 +36,17 @@ static_assert(ResponseSet<video_generate>);
 static_assert(ResponseSet<video_generate_from_image>);
 static_assert(ResponseSet<video_get_job>);
 
-// A response set of the area: the 200 given, the four standard statuses, and
-// the error object inline under each extra status.
-std::string response_set_json(const std::string& success_json, const std::vector<std::string>& extra_statuses) {
-    std::string json = "{\"200\": " + success_json;
-    auto add = [&](const std::string& status, std::string_view response) {
-        json += ", \"" + status + "\": " + std::string(response);
-    };
-    for (const std::string status : {"400", "401", "402", "403", "404", "429", "500"}) {
-        bool extra = false;
-        for (const std::string& s : extra_statuses) extra = extra || s == status;
-        if (extra) add(status, video_test::kRequestErrorInlineJson);
-        else if (status == "401") add(status, video_test::kUnauthorizedJson);
-        else if (status == "402") add(status, video_test::kInsufficientCreditsJson);
-        else if (status == "429") add(status, video_test::kTooManyRequestsJson);
-        else if (status == "500") add(status, video_test::kInternalErrorJson);
-    }
-    return json + "}";
-}
+using test_support::kRequestErrorInlineJson;
+using test_support::response_set_json;
 
 std::string job_created_response_json(std::string_view description) {
-    return video_test::named_response_json(description, video_test::job_created_json(description),
-                                           video_test::kJobCreatedExampleJson);
+    return test_support::json_response(description, video_test::job_created_json(description),
+                                       video_test::kJobCreatedExampleJson);
 }
 
 std::string video_job_response_json() {
-    return video_test::named_response_json("Video generation job status and result", video_test::kVideoJobDataJson,
-                                           video_test::finished_job_example_json(video_examples::signed_video_url()));
+    return test_support::json_response("Video generation job status and result", video_test::kVideoJobDataJson,
+                                       video_test::finished_job_example_json(video_examples::signed_video_url()));
 }
 
 std::string video_generate_json() {
@@ -71,7 +56,8 @@ std::string video_generate_json() {
  "requestBody": {"content": {"application/json": {"schema": {"$ref": "#/components/schemas/VideoGenerateRequest"}}},
                  "required": true},
  "responses": )json" +
-           response_set_json(job_created_response_json("Text-to-video job created response"), {"400", "403"}) + "}";
+           response_set_json(job_created_response_json("Text-to-video job created response"),
+                             {{"400", kRequestErrorInlineJson}, {"403", kRequestErrorInlineJson}}) + "}";
 }
 
 std::string video_generate_from_image_json() {
@@ -81,7 +67,8 @@ std::string video_generate_from_image_json() {
  "requestBody": {"content": {"application/json": {"schema": {"$ref": "#/components/schemas/VideoGenerateFromImageRequest"}}},
                  "required": true},
  "responses": )json" +
-           response_set_json(job_created_response_json("Image-to-video job created response"), {"400", "403"}) + "}";
+           response_set_json(job_created_response_json("Image-to-video job created response"),
+                             {{"400", kRequestErrorInlineJson}, {"403", kRequestErrorInlineJson}}) + "}";
 }
 
 std::string video_get_job_json() {
@@ -92,7 +79,7 @@ std::string video_get_job_json() {
    "description": "The video generation job ID returned by POST /v1/video/generate or /v1/video/generate_from_image",
    "required": true, "schema": {"type": "string"}}],
  "responses": )json" +
-           response_set_json(video_job_response_json(), {"404"}) + "}";
+           response_set_json(video_job_response_json(), {{"404", kRequestErrorInlineJson}}) + "}";
 }
 
 constexpr std::string_view kModel3dGenerateFromImageJson = R"json(

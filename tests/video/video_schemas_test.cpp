@@ -11,6 +11,7 @@
 #include "openapi/writers.hpp"
 #include "support/cases.hpp"
 #include "support/json_text.hpp"
+#include "support/standard_responses.hpp"
 #include "video/example_values.hpp"
 #include "video/expected_video_json.hpp"
 #include "video/generate.hpp"
@@ -62,16 +63,16 @@ std::vector<ResponseCase> response_cases() {
     const std::string job_created = std::string(video_test::kJobCreatedExampleJson);
     return {
         {"VideoGenerateData", &VideoGenerateData::response,
-         video_test::named_response_json("Text-to-video job created response",
-                                         video_test::job_created_json("Text-to-video job created response"),
-                                         job_created)},
+         test_support::json_response("Text-to-video job created response",
+                                     video_test::job_created_json("Text-to-video job created response"),
+                                     job_created)},
         {"VideoGenerateFromImageData", &VideoGenerateFromImageData::response,
-         video_test::named_response_json("Image-to-video job created response",
-                                         video_test::job_created_json("Image-to-video job created response"),
-                                         job_created)},
+         test_support::json_response("Image-to-video job created response",
+                                     video_test::job_created_json("Image-to-video job created response"),
+                                     job_created)},
         {"VideoJobData", &VideoJobData::response,
-         video_test::named_response_json("Video generation job status and result", video_test::kVideoJobDataJson,
-                                         video_test::finished_job_example_json(video_examples::signed_video_url()))},
+         test_support::json_response("Video generation job status and result", video_test::kVideoJobDataJson,
+                                     video_test::finished_job_example_json(video_examples::signed_video_url()))},
     };
 }
 
