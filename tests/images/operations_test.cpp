@@ -18,12 +18,15 @@
 #include "images/image_generate_operation.hpp"
 #include "openapi/writers.hpp"
 #include "registration.hpp"
+#include "support/cases.hpp"
 #include "support/json_text.hpp"
 
 namespace {
 
 using namespace developer_api;
 using test_support::compact;
+using test_support::OperationCase;
+using test_support::operation_case;
 using images_test::inline_response;
 
 static_assert(OperationSpec<image_generate> && OperationSpec<image_edit> && OperationSpec<embeddings>);
@@ -97,15 +100,10 @@ constexpr std::string_view kEmbeddingsExamples = R"json(
  "5_base64": {"value": {"dimensions": null, "encoding_format": "base64", "input": ["a", "b"], "model": null}}}
 )json";
 
-struct OperationCase {
-    std::string_view id;
-    openapi::Operation (*tagged)();
-    std::string expected_json;
-};
-
 const std::vector<OperationCase>& operation_cases() {
+    using openapi::Method;
     static const std::vector<OperationCase> cases = {
-        {"image_generate", &tagged_operation<image_generate>,
+        operation_case<image_generate>("image_generate", "/image/generate", Method::Post,
          R"json({"tags": ["Image"], "summary": "Generate an image from a text prompt",
           "description": "Generate an image using AI from a text prompt. The image is returned as a base64-encoded PNG.\nCosts 3 joules per generation.",
           "operationId": "image_generate",
@@ -115,8 +113,8 @@ const std::vector<OperationCase>& operation_cases() {
              responses_json(inline_response("Image generation success response",
                                             images_test::kImageGenerateDataObject),
                             {"403"}) +
-             "}"},
-        {"image_edit", &tagged_operation<image_edit>,
+             "}"),
+        operation_case<image_edit>("image_edit", "/image/edit", Method::Post,
          R"json({"tags": ["Image"], "summary": "Edit an image using AI",
           "description": "Create an image from one or more source images based on a text prompt.\nWhen multiple images are provided, they can be combined or used together as context.\nCosts 10 joules per edit.",
           "operationId": "image_edit",
@@ -125,8 +123,8 @@ const std::vector<OperationCase>& operation_cases() {
           "responses": )json" +
              responses_json(inline_response("Image edit success response", images_test::kImageEditDataObject),
                             {"400", "422"}) +
-             "}"},
-        {"embeddings", &tagged_operation<embeddings>,
+             "}"),
+        operation_case<embeddings>("embeddings", "/embeddings", Method::Post,
          R"json({"tags": ["Embeddings"], "summary": "Create embeddings", "description": )json" +
              std::string(kEmbeddingsDescription) + R"json(, "operationId": "embeddings",
           "requestBody": {"content": {"application/json": {
@@ -137,16 +135,14 @@ const std::vector<OperationCase>& operation_cases() {
              responses_json(inline_response("Embedding success response (OpenAI-compatible list).",
                                             images_test::kEmbeddingDataObject),
                             {"400"}) +
-             "}"},
+             "}"),
     };
     return cases;
 }
 
+// The builders set no tag of their own and build equal operations on every call.
 TEST(ImagesOperations, TaggedOperationsAreWrittenExactly) {
-    for (const OperationCase& c : operation_cases()) {
-        SCOPED_TRACE(std::string(c.id));
-        EXPECT_EQ(compact(openapi::to_json(c.tagged())), compact(c.expected_json));
-    }
+    test_support::expect_operations_written_exactly(operation_cases());
 }
 
 TEST(ImagesOperations, StatusesComeOutInTextOrder) {
@@ -171,35 +167,23 @@ TEST(ImagesOperations, ResponseSetsEmbedTheNamedResponses) {
     EXPECT_EQ(image_edit::responses().at("400"), image_edit::responses().at("422"));
 }
 
-TEST(ImagesOperations, BuildersSetNoTagAndBuildEqualOperations) {
-    EXPECT_FALSE(image_generate::operation().tags.has_value());
-    EXPECT_FALSE(image_edit::operation().tags.has_value());
-    EXPECT_FALSE(embeddings::operation().tags.has_value());
-    EXPECT_EQ(image_generate::operation(), image_generate::operation());
-    EXPECT_EQ(image_edit::operation(), image_edit::operation());
-    EXPECT_EQ(embeddings::operation(), embeddings::operation());
-}
-
 TEST(ImagesOperations, EmbeddingsDescriptionHasItsGivenLength) {
     const std::string description = *embeddings::operation().description;
     EXPECT_EQ(description.size(), 1283u);
     EXPECT_EQ(std::count(description.begin(), description.end(), '\n'), 24);
 }
 
+// Each stands alone as the POST of its own path, under its own operation id;
+// registered together, the three take three path items.
 TEST(ImagesOperations, EachRegistersAsPostOnItsOwnPath) {
+    test_support::expect_operations_registered_alone(operation_cases());
     openapi::Paths paths;
-    register_path<image_generate>(paths);
-    register_path<embeddings>(paths);
-    register_path<image_edit>(paths);
-    ASSERT_EQ(paths.items.size(), 3u);
-    for (const auto& [path, id] : std::vector<std::pair<std::string, std::string>>{
-             {"/image/generate", "image_generate"}, {"/image/edit", "image_edit"}, {"/embeddings", "embeddings"}}) {
-        SCOPED_TRACE(path);
-        const openapi::PathItem& item = paths.items.at(path);
-        ASSERT_TRUE(item.post.has_value());
-        EXPECT_EQ(item.post->operationId, id);
-        EXPECT_FALSE(item.get || item.put || item.delete_);
+    for (const OperationCase& c : operation_cases()) {
+        SCOPED_TRACE(std::string(c.name));
+        EXPECT_EQ(c.tagged().operationId, c.name);
+        c.register_in(paths);
     }
+    EXPECT_EQ(paths.items.size(), 3u);
 }
 
 }  // namespace

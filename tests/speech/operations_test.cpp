@@ -18,12 +18,13 @@
 #include "speech/stt_operations.hpp"
 #include "speech/tts_operations.hpp"
 #include "speech/voices.hpp"
-#include "support/json_text.hpp"
+#include "support/cases.hpp"
 
 namespace {
 
 using namespace developer_api;
-using test_support::compact;
+using test_support::OperationCase;
+using test_support::operation_case;
 
 static_assert(OperationSpec<list_voices> && OperationSpec<speaks> && OperationSpec<stop_speaking> &&
               OperationSpec<set_volume> && OperationSpec<get_volume> && OperationSpec<selected_characters> &&
@@ -58,20 +59,15 @@ std::string json_body(std::string_view component) {
            std::string(component) + R"json("}}}, "required": true})json";
 }
 
-struct OperationCase {
-    std::string_view operation_id;
-    openapi::Operation (*tagged)();
-    std::string expected_json;
-};
-
 const std::vector<OperationCase>& operation_cases() {
+    using openapi::Method;
     static const std::vector<OperationCase> cases = {
-        {"list_voices", &tagged_operation<list_voices>,
+        operation_case<list_voices>("list_voices", "/tts/voices", Method::Get,
          R"json({"tags": ["TTS"], "summary": "List available voices",
                  "description": "Lists all available voices that can be used for Text to Speech.",
                  "operationId": "list_voices", "responses": )json" +
-             response_set_json(speech_test::kListVoicesJson) + "}"},
-        {"speaks", &tagged_operation<speaks>,
+             response_set_json(speech_test::kListVoicesJson) + "}"),
+        operation_case<speaks>("speaks", "/tts/speak", Method::Post,
          R"json({"tags": ["TTS"], "summary": "Speak",
                  "description": "Converts the provided text to speech using the voice IDs.\nIf multiple voices are specified the resulting audio will be a blend\nof the voices.\nIf the `play_in_app` flag is set to true, the audio will be played in the Quorvex app and\nnot returned in the response `data` field. Otherwise the audio will be returned as base64 encoded\nmp3 data.",
                  "operationId": "speaks",
@@ -79,81 +75,82 @@ const std::vector<OperationCase>& operation_cases() {
                                  "content": {"application/json": {"schema": {"$ref": "#/components/schemas/SingleTextToSpeechRequest"}}},
                                  "required": true},
                  "responses": )json" +
-             response_set_json(speech_test::speech_data_response_json(), {"400", "404"}) + "}"},
-        {"stop_speaking", &tagged_operation<stop_speaking>,
+             response_set_json(speech_test::speech_data_response_json(), {"400", "404"}) + "}"),
+        operation_case<stop_speaking>("stop_speaking", "/tts/stop", Method::Post,
          R"json({"tags": ["TTS"], "summary": "Stop speaking",
                  "description": "Stops the current text to speech playback in the Quorvex App.",
                  "operationId": "stop_speaking", "responses": )json" +
-             response_set_json(speech_test::kEmptyResponseJson) + "}"},
-        {"set_volume", &tagged_operation<set_volume>,
+             response_set_json(speech_test::kEmptyResponseJson) + "}"),
+        operation_case<set_volume>("set_volume", "/tts/volume", Method::Post,
          R"json({"tags": ["TTS"], "summary": "Set volume",
                  "description": "Sets the audio volume of the Quorvex App. Volume must be between 0 and 1 inclusive.",
                  "operationId": "set_volume", "requestBody": )json" +
              json_body("SetVolumeRequest") + R"json(, "responses": )json" +
-             response_set_json(speech_test::kEmptyResponseJson) + "}"},
-        {"get_volume", &tagged_operation<get_volume>,
+             response_set_json(speech_test::kEmptyResponseJson) + "}"),
+        operation_case<get_volume>("get_volume", "/tts/volume", Method::Get,
          R"json({"tags": ["TTS"], "summary": "Get volume",
                  "description": "Gets the current audio volume of the Quorvex App.",
                  "operationId": "get_volume", "responses": )json" +
-             response_set_json(speech_test::kVolumeDataJson) + "}"},
-        {"selected_characters", &tagged_operation<selected_characters>,
+             response_set_json(speech_test::kVolumeDataJson) + "}"),
+        operation_case<selected_characters>("selected_characters", "/selected_characters", Method::Get,
          R"json({"tags": ["System"], "summary": "Get selected characters",
                  "description": "Returns the list of selected characters that the user has chosen in the Quorvex App.",
                  "operationId": "selected_characters", "responses": )json" +
-             response_set_json(speech_test::kCharactersJson, {"404"}) + "}"},
-        {"start_speech_to_text", &tagged_operation<start_speech_to_text>,
+             response_set_json(speech_test::kCharactersJson, {"404"}) + "}"),
+        operation_case<start_speech_to_text>("start_speech_to_text", "/stt/start", Method::Post,
          R"json({"tags": ["STT"], "summary": "Start speech to text",
                  "description": "Starts the speech to text recognition. The app records the microphone and\nreturns the recognized text when the stop endpoint is called.\n\nThe call answers once the microphone is recording, so what is said after\nthe response is not lost. If recording cannot start, the answer has a\n`message` that says why.\n\nIf the stop endpoint is not called within the timeout, recording ends\nthere and the text is kept for one minute: a call to the stop endpoint in\nthat time returns it. Starting again discards a text that was never\ncollected.\n\nPass `keyterms` to favour names the recognition would otherwise miss.",
                  "operationId": "start_speech_to_text", "requestBody": )json" +
              json_body("StartSpeechToTextRequest") + R"json(, "responses": )json" +
-             response_set_json(speech_test::kEmptyResponseJson, {"409", "503"}) + "}"},
-        {"stop_speech_to_text", &tagged_operation<stop_speech_to_text>,
+             response_set_json(speech_test::kEmptyResponseJson, {"409", "503"}) + "}"),
+        operation_case<stop_speech_to_text>("stop_speech_to_text", "/stt/stop", Method::Post,
          R"json({"tags": ["STT"], "summary": "Stop speech to text",
                  "description": "Stops the speech to text recognition and returns the recognized text.\n\nThe text is punctuated and capitalised, and numbers are written as digits.\nRecording goes on for a quarter of a second after the call, so the end of\nthe last word is not cut off.\n\nThe usage is charged for the time recorded. If the recording could not be\ntranscribed, the answer has a `message` instead of a `text`, and nothing\nis charged.",
                  "operationId": "stop_speech_to_text", "responses": )json" +
-             response_set_json(speech_test::kStopSpeechToTextDataJson, {"404", "503"}) + "}"},
-        {"list_languages", &tagged_operation<list_languages>,
+             response_set_json(speech_test::kStopSpeechToTextDataJson, {"404", "503"}) + "}"),
+        operation_case<list_languages>("list_languages", "/stt/languages", Method::Get,
          R"json({"tags": ["STT"], "summary": "List available languages for speech to text",
                  "description": "Returns a list of languages that can be used for speech to text recognition.",
                  "operationId": "list_languages", "responses": )json" +
-             response_set_json(speech_test::kLanguagesJson) + "}"},
-        {"get_language", &tagged_operation<get_language>,
+             response_set_json(speech_test::kLanguagesJson) + "}"),
+        operation_case<get_language>("get_language", "/stt/language", Method::Get,
          R"json({"tags": ["STT"], "summary": "Get current speech to text language",
                  "description": "Returns the language currently set for speech to text recognition.",
                  "operationId": "get_language", "responses": )json" +
-             response_set_json(speech_test::kLanguageJson) + "}"},
-        {"set_language", &tagged_operation<set_language>,
+             response_set_json(speech_test::kLanguageJson) + "}"),
+        operation_case<set_language>("set_language", "/stt/language", Method::Post,
          R"json({"tags": ["STT"], "summary": "Set speech to text language",
                  "description": "Sets the language for speech to text recognition. Use the list_languages\nendpoint to get a list of available language codes.",
                  "operationId": "set_language", "requestBody": )json" +
              json_body("SetLanguageRequest") + R"json(, "responses": )json" +
-             response_set_json(speech_test::kEmptyResponseJson, {"400"}) + "}"},
+             response_set_json(speech_test::kEmptyResponseJson, {"400"}) + "}"),
     };
     return cases;
 }
 
+// The builders set no tag of their own (the registration appends the one
+// tag) and build equal operations on every call; each row is named by its
+// operation id.
 TEST(SpeechOperations, EachTaggedOperationIsWrittenExactly) {
     ASSERT_EQ(operation_cases().size(), 11u);
+    test_support::expect_operations_written_exactly(operation_cases());
     for (const OperationCase& c : operation_cases()) {
-        SCOPED_TRACE(std::string(c.operation_id));
-        const openapi::Operation operation = c.tagged();
-        EXPECT_EQ(operation.operationId, c.operation_id);
-        EXPECT_EQ(compact(openapi::to_json(operation)), compact(c.expected_json));
+        SCOPED_TRACE(std::string(c.name));
+        EXPECT_EQ(c.tagged().operationId, c.name);
     }
 }
 
-// The builders set no tag of their own; the registration appends the one tag.
-TEST(SpeechOperations, BuildersSetNoTagAndBuildEqualOperations) {
-    for (auto build : {&list_voices::operation, &speaks::operation, &stop_speaking::operation, &set_volume::operation,
-                       &get_volume::operation, &selected_characters::operation, &start_speech_to_text::operation,
-                       &stop_speech_to_text::operation, &list_languages::operation, &get_language::operation,
-                       &set_language::operation}) {
-        const openapi::Operation operation = build();
-        SCOPED_TRACE(operation.operationId.value_or(""));
-        EXPECT_FALSE(operation.tags.has_value());
-        EXPECT_FALSE(operation.parameters.has_value());
-        EXPECT_EQ(operation, build());
+TEST(SpeechOperations, BuildersWriteNoParameters) {
+    for (const OperationCase& c : operation_cases()) {
+        SCOPED_TRACE(std::string(c.name));
+        EXPECT_FALSE(c.build().parameters.has_value());
     }
+}
+
+// Each operation, registered on its own, stands alone in the slot of its
+// method under its own path.
+TEST(SpeechOperations, RegisterUnderTheirPathsAndMethods) {
+    test_support::expect_operations_registered_alone(operation_cases());
 }
 
 TEST(SpeechOperations, DescriptionsHoldTheirExactLength) {
