@@ -16,20 +16,11 @@
 #include "document.hpp"
 #include "openapi/writers.hpp"
 #include "registration.hpp"
+#include "support/cases.hpp"
 
 namespace {
 
 using namespace developer_api;
-
-struct Registered {
-    std::string name;
-    openapi::Schema schema;
-};
-
-template <SchemaProvider... Ts>
-std::vector<Registered> schemas_of() {
-    return {Registered{std::string(Ts::schema_name), Ts::schema()}...};
-}
 
 TEST(ChatInTheDocument, OperationSchemasAndResponsesStandUnderTheirNames) {
     const openapi::Document document = build_document();
@@ -38,17 +29,11 @@ TEST(ChatInTheDocument, OperationSchemasAndResponsesStandUnderTheirNames) {
     ASSERT_TRUE(item.post.has_value());
     EXPECT_EQ(*item.post, tagged_operation<chat_completion>());
 
-    const std::vector<Registered> chat_schemas =
-        schemas_of<ChatCompletionRequest, Message, Role, MessageContent, ContentBlock, TextContent, ImageUrlContent,
-                   ImageUrl, Tool, Function, Parameters, Property, ToolCall, FunctionCall, ChatCompletion, Choice,
-                   Usage, AssistantMessage, SseStream, Chunk>();
-    ASSERT_EQ(chat_schemas.size(), 20u);
-    for (const Registered& expected : chat_schemas) {
-        SCOPED_TRACE(expected.name);
-        const auto found = document.components->schemas.find(expected.name);
-        ASSERT_NE(found, document.components->schemas.end());
-        EXPECT_EQ(found->second, expected.schema);
-    }
+    // The 20 chat schemas.
+    test_support::expect_components_registered<ChatCompletionRequest, Message, Role, MessageContent, ContentBlock,
+                                               TextContent, ImageUrlContent, ImageUrl, Tool, Function, Parameters,
+                                               Property, ToolCall, FunctionCall, ChatCompletion, Choice, Usage,
+                                               AssistantMessage, SseStream, Chunk>(document);
 
     const auto& responses = document.components->responses;
     ASSERT_TRUE(responses.contains("ChatCompletion"));
