@@ -40,20 +40,6 @@ inline constexpr std::string_view kEmbeddingDataObject = R"json(
   "usage": {"$ref": "#/components/schemas/EmbeddingUsage", "description": "Token usage for the request."}}}
 )json";
 
-// The error response of an extra status: empty description, inline error object.
-inline constexpr std::string_view kRequestErrorResponse = R"json(
-{"description": "", "content": {"application/json": {"schema": {"type": "object", "required": ["message"],
-  "properties": {"message": {"type": "string", "description": "Error message"}}}}}}
-)json";
-
-inline constexpr std::string_view kUnauthorized = R"json({"description": "The user must be authenticated in the Quorvex App."})json";
-inline constexpr std::string_view kInsufficientCredits = R"json(
-{"description": "Insufficient credits to complete the request.",
- "content": {"application/json": {"schema": {"$ref": "#/components/schemas/RequestError"}}}}
-)json";
-inline constexpr std::string_view kTooManyRequests = R"json({"description": "Too many requests have been made to the server."})json";
-inline constexpr std::string_view kInternalError = R"json({"description": "Internal server error"})json";
-
 // A compact object with one more member at its end.
 inline std::string with_member(std::string_view object_json, std::string_view key, std::string_view value_json) {
     std::string text = test_support::compact(object_json);

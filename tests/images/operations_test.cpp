@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "embeddings/embeddings_operation.hpp"
@@ -20,6 +19,7 @@
 #include "registration.hpp"
 #include "support/cases.hpp"
 #include "support/json_text.hpp"
+#include "support/standard_responses.hpp"
 
 namespace {
 
@@ -27,6 +27,8 @@ using namespace developer_api;
 using test_support::compact;
 using test_support::OperationCase;
 using test_support::operation_case;
+using test_support::kRequestErrorInlineJson;
+using test_support::response_set_json;
 using images_test::inline_response;
 
 static_assert(OperationSpec<image_generate> && OperationSpec<image_edit> && OperationSpec<embeddings>);
@@ -67,24 +69,6 @@ TEST(ImagesNamedResponses, CarryTheResultObjectInlineWithoutExample) {
 // ---------------------------------------------------------------------------
 // Operations
 
-// The responses of a set: the success response, the four standard statuses
-// and the extra statuses, each with the inline error object.
-std::string responses_json(const std::string& success, std::vector<std::string_view> extra) {
-    std::vector<std::pair<std::string, std::string>> entries = {
-        {"200", success},
-        {"401", compact(images_test::kUnauthorized)},
-        {"402", compact(images_test::kInsufficientCredits)},
-        {"429", compact(images_test::kTooManyRequests)},
-        {"500", compact(images_test::kInternalError)},
-    };
-    for (std::string_view status : extra) entries.emplace_back(status, compact(images_test::kRequestErrorResponse));
-    std::sort(entries.begin(), entries.end());
-    std::string text = "{";
-    for (const auto& [status, response] : entries) text += "\"" + status + "\":" + response + ",";
-    text.back() = '}';
-    return text;
-}
-
 constexpr std::string_view kEmbeddingsDescription =
     R"json("Generate vector embeddings for input text. OpenAI-compatible (`POST /v1/embeddings`).\n\n**Input** — `input` is a single string or an array of strings. The response returns one\nembedding per input; `data[i]` corresponds to `input[i]`, `index` is the 0-based input\nposition, and results are returned **in input order** (ordering is guaranteed).\n\n**Models** — set `model`, or omit it to use the model selected in the launcher:\n| model | native dimensions |\n|---|---|\n| `text-embedding-3-small` (default) | 1536 |\n| `text-embedding-3-large` | 3072 |\n\n**Reduced dimensions** — pass `dimensions` (1..the model's native size) to shorten the\noutput; the provider truncates and renormalizes the vector. Only text-embedding-3 models\nsupport this. Omit for the native size.\n\n**Output format** — `encoding_format: \"float\"` (default) returns a JSON number array;\n`\"base64\"` returns each vector as base64 of its little-endian f32 bytes (smaller and\nfaster to parse for large batches). Decode: base64 → bytes → little-endian f32 array.\n\n**Limits** — max **100 inputs** per request; max **8192 tokens** per input\n(text-embedding-3). Billed per input token.\n\n**Profiles** — prefix the URL with a profile name to use that profile's embedding model:\n`POST /<profile-name>/v1/embeddings`.")json";
 
@@ -110,9 +94,9 @@ const std::vector<OperationCase>& operation_cases() {
           "requestBody": {"content": {"application/json": {"schema": {"$ref": "#/components/schemas/ImageGenerateRequest"}}},
                           "required": true},
           "responses": )json" +
-             responses_json(inline_response("Image generation success response",
-                                            images_test::kImageGenerateDataObject),
-                            {"403"}) +
+             response_set_json(inline_response("Image generation success response",
+                                               images_test::kImageGenerateDataObject),
+                               {{"403", kRequestErrorInlineJson}}) +
              "}"),
         operation_case<image_edit>("image_edit", "/image/edit", Method::Post,
          R"json({"tags": ["Image"], "summary": "Edit an image using AI",
@@ -121,8 +105,8 @@ const std::vector<OperationCase>& operation_cases() {
           "requestBody": {"content": {"application/json": {"schema": {"$ref": "#/components/schemas/ImageEditRequest"}}},
                           "required": true},
           "responses": )json" +
-             responses_json(inline_response("Image edit success response", images_test::kImageEditDataObject),
-                            {"400", "422"}) +
+             response_set_json(inline_response("Image edit success response", images_test::kImageEditDataObject),
+                               {{"400", kRequestErrorInlineJson}, {"422", kRequestErrorInlineJson}}) +
              "}"),
         operation_case<embeddings>("embeddings", "/embeddings", Method::Post,
          R"json({"tags": ["Embeddings"], "summary": "Create embeddings", "description": )json" +
@@ -132,9 +116,9 @@ const std::vector<OperationCase>& operation_cases() {
                              "examples": )json" +
              std::string(kEmbeddingsExamples) + R"json(}}, "required": true},
           "responses": )json" +
-             responses_json(inline_response("Embedding success response (OpenAI-compatible list).",
-                                            images_test::kEmbeddingDataObject),
-                            {"400"}) +
+             response_set_json(inline_response("Embedding success response (OpenAI-compatible list).",
+                                               images_test::kEmbeddingDataObject),
+                               {{"400", kRequestErrorInlineJson}}) +
              "}"),
     };
     return cases;

@@ -1,6 +1,6 @@
 // Expected JSON texts of the speech and characters area that several tests
-// share, written out by hand from the descriptions of the schemas, the named
-// responses and the standard statuses.
+// share, written out by hand from the descriptions of the schemas and the
+// named responses.
 #pragma once
 
 #include <string>
@@ -80,24 +80,6 @@ inline constexpr std::string_view kLanguageJson = R"json(
    "type": "object", "required": ["code", "name"],
    "properties": {"code": {"type": "string", "description": "The current language code"},
                   "name": {"type": "string", "description": "The current language name"}}}}}}
-)json";
-
-// The statuses that every response set of the area shares, and the two bodies
-// that stand in for a 200 or an extra status.
-inline constexpr std::string_view kUnauthorizedJson =
-    R"json({"description": "The user must be authenticated in the Quorvex App."})json";
-inline constexpr std::string_view kInsufficientCreditsJson = R"json(
-{"description": "Insufficient credits to complete the request.",
- "content": {"application/json": {"schema": {"$ref": "#/components/schemas/RequestError"}}}}
-)json";
-inline constexpr std::string_view kTooManyRequestsJson =
-    R"json({"description": "Too many requests have been made to the server."})json";
-inline constexpr std::string_view kInternalErrorJson = R"json({"description": "Internal server error"})json";
-inline constexpr std::string_view kEmptyResponseJson = R"json({"description": ""})json";
-inline constexpr std::string_view kInlineRequestErrorJson = R"json(
-{"description": "", "content": {"application/json": {"schema": {
-   "type": "object", "required": ["message"],
-   "properties": {"message": {"type": "string", "description": "Error message"}}}}}}
 )json";
 
 }  // namespace speech_test

@@ -3,7 +3,6 @@
 // hand; and how they share their path items.
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -19,12 +18,16 @@
 #include "speech/tts_operations.hpp"
 #include "speech/voices.hpp"
 #include "support/cases.hpp"
+#include "support/standard_responses.hpp"
 
 namespace {
 
 using namespace developer_api;
 using test_support::OperationCase;
 using test_support::operation_case;
+using test_support::kEmptyResponseJson;
+using test_support::kRequestErrorInlineJson;
+using test_support::response_set_json;
 
 static_assert(OperationSpec<list_voices> && OperationSpec<speaks> && OperationSpec<stop_speaking> &&
               OperationSpec<set_volume> && OperationSpec<get_volume> && OperationSpec<selected_characters> &&
@@ -34,25 +37,6 @@ static_assert(ResponseSet<list_voices> && ResponseSet<speaks> && ResponseSet<sto
               ResponseSet<get_volume> && ResponseSet<selected_characters> && ResponseSet<start_speech_to_text> &&
               ResponseSet<stop_speech_to_text> && ResponseSet<list_languages> && ResponseSet<get_language> &&
               ResponseSet<set_language>);
-
-// A response set as written: the 200, the four standard statuses and each
-// extra status with the RequestError body inline, in the order of the texts.
-std::string response_set_json(std::string_view success, std::vector<std::string> extra_statuses = {}) {
-    std::map<std::string, std::string> statuses = {
-        {"200", std::string(success)},
-        {"401", std::string(speech_test::kUnauthorizedJson)},
-        {"402", std::string(speech_test::kInsufficientCreditsJson)},
-        {"429", std::string(speech_test::kTooManyRequestsJson)},
-        {"500", std::string(speech_test::kInternalErrorJson)},
-    };
-    for (const std::string& status : extra_statuses) statuses[status] = speech_test::kInlineRequestErrorJson;
-    std::string text = "{";
-    for (const auto& [status, response] : statuses) {
-        if (text.size() > 1) text += ", ";
-        text += "\"" + status + "\": " + response;
-    }
-    return text + "}";
-}
 
 std::string json_body(std::string_view component) {
     return R"json({"content": {"application/json": {"schema": {"$ref": "#/components/schemas/)json" +
@@ -75,18 +59,20 @@ const std::vector<OperationCase>& operation_cases() {
                                  "content": {"application/json": {"schema": {"$ref": "#/components/schemas/SingleTextToSpeechRequest"}}},
                                  "required": true},
                  "responses": )json" +
-             response_set_json(speech_test::speech_data_response_json(), {"400", "404"}) + "}"),
+             response_set_json(speech_test::speech_data_response_json(),
+                               {{"400", kRequestErrorInlineJson}, {"404", kRequestErrorInlineJson}}) +
+             "}"),
         operation_case<stop_speaking>("stop_speaking", "/tts/stop", Method::Post,
          R"json({"tags": ["TTS"], "summary": "Stop speaking",
                  "description": "Stops the current text to speech playback in the Quorvex App.",
                  "operationId": "stop_speaking", "responses": )json" +
-             response_set_json(speech_test::kEmptyResponseJson) + "}"),
+             response_set_json(kEmptyResponseJson) + "}"),
         operation_case<set_volume>("set_volume", "/tts/volume", Method::Post,
          R"json({"tags": ["TTS"], "summary": "Set volume",
                  "description": "Sets the audio volume of the Quorvex App. Volume must be between 0 and 1 inclusive.",
                  "operationId": "set_volume", "requestBody": )json" +
              json_body("SetVolumeRequest") + R"json(, "responses": )json" +
-             response_set_json(speech_test::kEmptyResponseJson) + "}"),
+             response_set_json(kEmptyResponseJson) + "}"),
         operation_case<get_volume>("get_volume", "/tts/volume", Method::Get,
          R"json({"tags": ["TTS"], "summary": "Get volume",
                  "description": "Gets the current audio volume of the Quorvex App.",
@@ -96,18 +82,22 @@ const std::vector<OperationCase>& operation_cases() {
          R"json({"tags": ["System"], "summary": "Get selected characters",
                  "description": "Returns the list of selected characters that the user has chosen in the Quorvex App.",
                  "operationId": "selected_characters", "responses": )json" +
-             response_set_json(speech_test::kCharactersJson, {"404"}) + "}"),
+             response_set_json(speech_test::kCharactersJson, {{"404", kRequestErrorInlineJson}}) + "}"),
         operation_case<start_speech_to_text>("start_speech_to_text", "/stt/start", Method::Post,
          R"json({"tags": ["STT"], "summary": "Start speech to text",
                  "description": "Starts the speech to text recognition. The app records the microphone and\nreturns the recognized text when the stop endpoint is called.\n\nThe call answers once the microphone is recording, so what is said after\nthe response is not lost. If recording cannot start, the answer has a\n`message` that says why.\n\nIf the stop endpoint is not called within the timeout, recording ends\nthere and the text is kept for one minute: a call to the stop endpoint in\nthat time returns it. Starting again discards a text that was never\ncollected.\n\nPass `keyterms` to favour names the recognition would otherwise miss.",
                  "operationId": "start_speech_to_text", "requestBody": )json" +
              json_body("StartSpeechToTextRequest") + R"json(, "responses": )json" +
-             response_set_json(speech_test::kEmptyResponseJson, {"409", "503"}) + "}"),
+             response_set_json(kEmptyResponseJson,
+                               {{"409", kRequestErrorInlineJson}, {"503", kRequestErrorInlineJson}}) +
+             "}"),
         operation_case<stop_speech_to_text>("stop_speech_to_text", "/stt/stop", Method::Post,
          R"json({"tags": ["STT"], "summary": "Stop speech to text",
                  "description": "Stops the speech to text recognition and returns the recognized text.\n\nThe text is punctuated and capitalised, and numbers are written as digits.\nRecording goes on for a quarter of a second after the call, so the end of\nthe last word is not cut off.\n\nThe usage is charged for the time recorded. If the recording could not be\ntranscribed, the answer has a `message` instead of a `text`, and nothing\nis charged.",
                  "operationId": "stop_speech_to_text", "responses": )json" +
-             response_set_json(speech_test::kStopSpeechToTextDataJson, {"404", "503"}) + "}"),
+             response_set_json(speech_test::kStopSpeechToTextDataJson,
+                               {{"404", kRequestErrorInlineJson}, {"503", kRequestErrorInlineJson}}) +
+             "}"),
         operation_case<list_languages>("list_languages", "/stt/languages", Method::Get,
          R"json({"tags": ["STT"], "summary": "List available languages for speech to text",
                  "description": "Returns a list of languages that can be used for speech to text recognition.",
@@ -123,7 +113,7 @@ const std::vector<OperationCase>& operation_cases() {
                  "description": "Sets the language for speech to text recognition. Use the list_languages\nendpoint to get a list of available language codes.",
                  "operationId": "set_language", "requestBody": )json" +
              json_body("SetLanguageRequest") + R"json(, "responses": )json" +
-             response_set_json(speech_test::kEmptyResponseJson, {"400"}) + "}"),
+             response_set_json(kEmptyResponseJson, {{"400", kRequestErrorInlineJson}}) + "}"),
     };
     return cases;
 }

@@ -26,6 +26,10 @@ inline constexpr std::string_view kRequestErrorInlineJson = R"json({"description
  "content": {"application/json": {"schema": {"type": "object", "required": ["message"],
    "properties": {"message": {"type": "string", "description": "Error message"}}}}}})json";
 
+// An empty description and no content: the 200 of an operation that answers
+// with nothing.
+inline constexpr std::string_view kEmptyResponseJson = R"json({"description": ""})json";
+
 // A response with a description and one "application/json" entry holding the
 // schema, and the example after it when one is given.
 inline std::string json_response(std::string_view description, std::string_view schema_json,
