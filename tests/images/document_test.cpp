@@ -14,47 +14,23 @@
 #include "images/image_generate_operation.hpp"
 #include "openapi/writers.hpp"
 #include "registration.hpp"
+#include "support/cases.hpp"
 
 namespace {
 
 using namespace developer_api;
 
-struct Registered {
-    std::string name;
-    openapi::Schema schema;
-};
-
-template <SchemaProvider... Ts>
-std::vector<Registered> schemas_of() {
-    return {Registered{std::string(Ts::schema_name), Ts::schema()}...};
-}
-
-template <OperationSpec X>
-void expect_registered(const openapi::Document& document) {
-    SCOPED_TRACE(std::string(X::path));
-    const auto found = document.paths.items.find(std::string(X::path));
-    ASSERT_NE(found, document.paths.items.end());
-    ASSERT_TRUE(found->second.post.has_value());
-    EXPECT_EQ(*found->second.post, tagged_operation<X>());
-}
-
 TEST(ImagesInTheDocument, OperationsSchemasAndResponsesStandUnderTheirNames) {
     const openapi::Document document = build_document();
-    expect_registered<image_generate>(document);
-    expect_registered<image_edit>(document);
-    expect_registered<embeddings>(document);
+    test_support::expect_alone_under_its_path<image_generate>(document);
+    test_support::expect_alone_under_its_path<image_edit>(document);
+    test_support::expect_alone_under_its_path<embeddings>(document);
     EXPECT_EQ(document.paths.items.at("/embeddings").post->tags, std::vector<std::string>{"Embeddings"});
 
-    const std::vector<Registered> area_schemas =
-        schemas_of<ImageGenerateRequest, ImageGenerateData, EmbeddingInput, EmbeddingEncodingFormat, EmbeddingModel,
-                   EmbeddingRequest, EmbeddingVector, EmbeddingItem, EmbeddingUsage, EmbeddingData, ImageEditRequest,
-                   ImageEditData>();
-    for (const Registered& expected : area_schemas) {
-        SCOPED_TRACE(expected.name);
-        const auto found = document.components->schemas.find(expected.name);
-        ASSERT_NE(found, document.components->schemas.end());
-        EXPECT_EQ(found->second, expected.schema);
-    }
+    test_support::expect_components_registered<ImageGenerateRequest, ImageGenerateData, EmbeddingInput,
+                                               EmbeddingEncodingFormat, EmbeddingModel, EmbeddingRequest,
+                                               EmbeddingVector, EmbeddingItem, EmbeddingUsage, EmbeddingData,
+                                               ImageEditRequest, ImageEditData>(document);
 
     const auto& responses = document.components->responses;
     EXPECT_EQ(responses.at("ImageGenerateData"), ImageGenerateData::response().response);

@@ -8,6 +8,7 @@
 
 #include "document.hpp"
 #include "registration.hpp"
+#include "support/cases.hpp"
 #include "speech/character_operations.hpp"
 #include "speech/characters.hpp"
 #include "speech/languages.hpp"
@@ -32,14 +33,6 @@ void expect_registered(const openapi::Document& document) {
     const std::optional<openapi::Operation>& slot = item.slot(X::method);
     ASSERT_TRUE(slot.has_value());
     EXPECT_EQ(*slot, tagged_operation<X>());
-}
-
-template <SchemaProvider T>
-void expect_schema(const openapi::Document& document) {
-    SCOPED_TRACE(std::string(T::schema_name));
-    const auto found = document.components->schemas.find(std::string(T::schema_name));
-    ASSERT_NE(found, document.components->schemas.end());
-    EXPECT_EQ(found->second, T::schema());
 }
 
 template <ResponseType T>
@@ -71,20 +64,11 @@ TEST(SpeechInTheDocument, OperationsSchemasAndResponsesStandUnderTheirNames) {
     expect_registered<get_language>(document);
     expect_registered<set_language>(document);
 
-    expect_schema<Voice>(document);
-    expect_schema<VoiceGender>(document);
-    expect_schema<VoiceLanguage>(document);
-    expect_schema<AudioFormat>(document);
-    expect_schema<AdvancedVoice>(document);
-    expect_schema<SingleTextToSpeechRequest>(document);
-    expect_schema<SingleTextToSpeechData>(document);
-    expect_schema<CharacterMinecraftMeta>(document);
-    expect_schema<CharacterMeta>(document);
-    expect_schema<Character>(document);
-    expect_schema<StartSpeechToTextRequest>(document);
-    expect_schema<SetVolumeRequest>(document);
-    expect_schema<LanguageInfo>(document);
-    expect_schema<SetLanguageRequest>(document);
+    test_support::expect_components_registered<Voice, VoiceGender, VoiceLanguage, AudioFormat, AdvancedVoice,
+                                               SingleTextToSpeechRequest, SingleTextToSpeechData,
+                                               CharacterMinecraftMeta, CharacterMeta, Character,
+                                               StartSpeechToTextRequest, SetVolumeRequest, LanguageInfo,
+                                               SetLanguageRequest>(document);
 
     expect_response<ListVoices>(document);
     expect_response<SingleTextToSpeechData>(document);
