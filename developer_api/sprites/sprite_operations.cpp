@@ -1,7 +1,5 @@
 #include "sprites/sprite_operations.hpp"
 
-#include <string>
-#include <utility>
 #include <vector>
 
 namespace developer_api {
@@ -14,11 +12,6 @@ namespace {
 Response unauthenticated() { return openapi::response("Unauthenticated"); }
 Response insufficient_credits() { return openapi::response("Insufficient credits"); }
 Response internal_error() { return openapi::response("Internal server error"); }
-
-// A success response whose JSON body refers to the named schema.
-Response json_success(std::string description, std::string_view component) {
-    return openapi::response(std::move(description), "application/json", media(ref(component)));
-}
 
 // A required JSON request body of the named type.
 RequestBody json_body(std::string_view component) { return request_body("application/json", media(ref(component))); }
@@ -36,7 +29,7 @@ Operation sprite_generate::operation() {
         "To animate the result into a spritesheet, pass the resulting `asset_id` to `POST /v1/sprite/animate`.";
     op.requestBody = json_body(SpriteGenerateRequest::schema_name);
     op.responses = {
-        {"200", json_success("Job created successfully", SpriteGenerateJobCreated::schema_name)},
+        {"200", json_response("Job created successfully", ref(SpriteGenerateJobCreated::schema_name))},
         {"401", unauthenticated()},
         {"402", insufficient_credits()},
         {"500", internal_error()},
@@ -61,7 +54,8 @@ Operation sprite_animate::operation() {
     };
     op.requestBody = json_body(SpriteAnimateRequest::schema_name);
     op.responses = {
-        {"202", json_success("Job enqueued or idempotent existing job returned", SpriteAnimateJobAccepted::schema_name)},
+        {"202", json_response("Job enqueued or idempotent existing job returned",
+                              ref(SpriteAnimateJobAccepted::schema_name))},
         {"400", openapi::response("Invalid request or missing Idempotency-Key")},
         {"401", unauthenticated()},
         {"402", insufficient_credits()},
@@ -83,7 +77,7 @@ Operation sprite_get_job::operation() {
                   "The job ID returned by POST /v1/sprite/generate or POST /v1/sprite/animate", true, string()),
     };
     op.responses = {
-        {"200", json_success("Job status retrieved", SpriteJobData::schema_name)},
+        {"200", json_response("Job status retrieved", ref(SpriteJobData::schema_name))},
         {"401", unauthenticated()},
         {"404", openapi::response("Job not found")},
         {"500", internal_error()},
