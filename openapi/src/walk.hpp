@@ -55,10 +55,7 @@ public:
         member("openapi", d.openapi);
         key("info");
         value(d.info);
-        if (d.servers) {
-            key("servers");
-            list(*d.servers);
-        }
+        opt("servers", d.servers);
         key("paths");
         e_.begin_object();
         for (const auto& [path, item] : d.paths.items) {
@@ -122,6 +119,7 @@ public:
         e_.begin_object();
         opt("summary", p.summary);
         opt("description", p.description);
+        opt("servers", p.servers);
         opt("parameters", p.parameters);
         opt("get", p.get);
         opt("put", p.put);
@@ -145,6 +143,7 @@ public:
         key("responses");
         map(o.responses);
         opt("deprecated", o.deprecated);
+        opt("servers", o.servers);
         e_.end_object();
     }
 
@@ -219,6 +218,7 @@ private:
     void value(const Number& n) { e_.bound(n); }
     void value(const std::vector<std::string>& list_of_texts) { list(list_of_texts); }
     void value(const std::vector<Parameter>& parameters) { list(parameters); }
+    void value(const std::vector<Server>& servers) { list(servers); }
 
     template <class T>
     void member(std::string_view k, const T& v) {
@@ -325,6 +325,10 @@ private:
         schema_type(s.type);
         opt("title", s.title);
         boolean_or_schema("items", s.items);
+        if (!s.prefixItems.empty()) {
+            key("prefixItems");
+            list(s.prefixItems);
+        }
         opt("description", s.description);
         opt("deprecated", s.deprecated);
         opt("example", s.example);
@@ -347,6 +351,21 @@ private:
         list(s.oneOf);
         schema_type(s.type);
         opt("title", s.title);
+        opt("description", s.description);
+        opt("default", s.default_);
+        opt("example", s.example);
+        if (!s.examples.empty()) {
+            key("examples");
+            list(s.examples);
+        }
+        e_.end_object();
+    }
+
+    void schema(const AnyOfSchema& s) {
+        e_.begin_object();
+        key("anyOf");
+        list(s.anyOf);
+        schema_type(s.type);
         opt("description", s.description);
         opt("default", s.default_);
         opt("example", s.example);

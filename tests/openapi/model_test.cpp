@@ -109,42 +109,170 @@ struct SchemaCase {
     const char* what;
     Schema schema;
     std::string json;
+    std::string yaml;
 };
 
 class SchemaMembers : public ::testing::TestWithParam<SchemaCase> {};
 
-TEST_P(SchemaMembers, OrderAndPresence) { EXPECT_EQ(to_json(GetParam().schema), GetParam().json) << GetParam().what; }
+TEST_P(SchemaMembers, OrderAndPresence) {
+    EXPECT_EQ(to_json(GetParam().schema), GetParam().json) << GetParam().what;
+    EXPECT_EQ(to_yaml(GetParam().schema), GetParam().yaml) << GetParam().what;
+}
+
+namespace {
+
+// Every member of the any-of form set; the type has no builder call.
+AnyOfSchema typed_any_of() {
+    AnyOfSchema s = any_of({string(), ref("A")}).description("d").default_value("x").example("x").examples({"x"}).build();
+    s.type = Type::String;
+    return s;
+}
+
+}  // namespace
 
 INSTANTIATE_TEST_SUITE_P(
     Table, SchemaMembers,
     ::testing::Values(
         SchemaCase{"one-of has no type", one_of({null_type(), ref("Usage").description("d")}),
                    "{\n  \"oneOf\": [\n    {\n      \"type\": \"null\"\n    },\n    {\n"
-                   "      \"$ref\": \"#/components/schemas/Usage\",\n      \"description\": \"d\"\n    }\n  ]\n}"},
+                   "      \"$ref\": \"#/components/schemas/Usage\",\n      \"description\": \"d\"\n    }\n  ]\n}",
+                   "oneOf:\n- type: 'null'\n- $ref: '#/components/schemas/Usage'\n  description: d\n"},
         SchemaCase{"all-of", all_of({ref("A")}).description("x"),
                    "{\n  \"allOf\": [\n    {\n      \"$ref\": \"#/components/schemas/A\"\n    }\n  ],\n"
-                   "  \"description\": \"x\"\n}"},
+                   "  \"description\": \"x\"\n}",
+                   "allOf:\n- $ref: '#/components/schemas/A'\ndescription: x\n"},
         SchemaCase{"array keeps type, no uniqueItems when false",
                    array(ref("Tool")).nullable().description("d").unique_items(false),
                    "{\n  \"type\": [\n    \"array\",\n    \"null\"\n  ],\n  \"items\": {\n"
-                   "    \"$ref\": \"#/components/schemas/Tool\"\n  },\n  \"description\": \"d\"\n}"},
+                   "    \"$ref\": \"#/components/schemas/Tool\"\n  },\n  \"description\": \"d\"\n}",
+                   "type:\n- array\n- 'null'\nitems:\n  $ref: '#/components/schemas/Tool'\ndescription: d\n"},
         SchemaCase{"array members in order", array(string()).min_items(1).max_items(3).unique_items(true).example(JsonValue::array({"a"})),
                    "{\n  \"type\": \"array\",\n  \"items\": {\n    \"type\": \"string\"\n  },\n"
-                   "  \"example\": [\n    \"a\"\n  ],\n  \"maxItems\": 3,\n  \"minItems\": 1,\n  \"uniqueItems\": true\n}"},
-        SchemaCase{"untyped", any_value().description("any"), "{\n  \"description\": \"any\"\n}"},
+                   "  \"example\": [\n    \"a\"\n  ],\n  \"maxItems\": 3,\n  \"minItems\": 1,\n  \"uniqueItems\": true\n}",
+                   "type: array\nitems:\n  type: string\nexample:\n- a\nmaxItems: 3\nminItems: 1\nuniqueItems: true\n"},
+        SchemaCase{"array prefixItems after items, before description",
+                   array(string()).description("d").prefix_items({integer(), ref("P")}),
+                   "{\n  \"type\": \"array\",\n  \"items\": {\n    \"type\": \"string\"\n  },\n"
+                   "  \"prefixItems\": [\n    {\n      \"type\": \"integer\"\n    },\n    {\n"
+                   "      \"$ref\": \"#/components/schemas/P\"\n    }\n  ],\n  \"description\": \"d\"\n}",
+                   "type: array\nitems:\n  type: string\nprefixItems:\n- type: integer\n"
+                   "- $ref: '#/components/schemas/P'\ndescription: d\n"},
+        SchemaCase{"array with an empty prefixItems list writes none", array(string()).prefix_items({}),
+                   "{\n  \"type\": \"array\",\n  \"items\": {\n    \"type\": \"string\"\n  }\n}",
+                   "type: array\nitems:\n  type: string\n"},
+        SchemaCase{"any-of members in order", typed_any_of(),
+                   "{\n  \"anyOf\": [\n    {\n      \"type\": \"string\"\n    },\n    {\n"
+                   "      \"$ref\": \"#/components/schemas/A\"\n    }\n  ],\n  \"type\": \"string\",\n"
+                   "  \"description\": \"d\",\n  \"default\": \"x\",\n  \"example\": \"x\",\n"
+                   "  \"examples\": [\n    \"x\"\n  ]\n}",
+                   "anyOf:\n- type: string\n- $ref: '#/components/schemas/A'\ntype: string\ndescription: d\n"
+                   "default: x\nexample: x\nexamples:\n- x\n"},
+        SchemaCase{"any-of untyped by default, anyOf alone", any_of({null_type()}),
+                   "{\n  \"anyOf\": [\n    {\n      \"type\": \"null\"\n    }\n  ]\n}",
+                   "anyOf:\n- type: 'null'\n"},
+        SchemaCase{"untyped", any_value().description("any"), "{\n  \"description\": \"any\"\n}",
+                   "description: any\n"},
         SchemaCase{"object members in order",
                    string().nullable().format("uri").description("d").default_value("x").enum_values({"x", "y"})
                        .example("x").max_length(5).min_length(1).pattern("^x$"),
                    "{\n  \"type\": [\n    \"string\",\n    \"null\"\n  ],\n  \"format\": \"uri\",\n"
                    "  \"description\": \"d\",\n  \"default\": \"x\",\n  \"enum\": [\n    \"x\",\n    \"y\"\n  ],\n"
-                   "  \"example\": \"x\",\n  \"maxLength\": 5,\n  \"minLength\": 1,\n  \"pattern\": \"^x$\"\n}"},
+                   "  \"example\": \"x\",\n  \"maxLength\": 5,\n  \"minLength\": 1,\n  \"pattern\": \"^x$\"\n}",
+                   "type:\n- string\n- 'null'\nformat: uri\ndescription: d\ndefault: x\nenum:\n- x\n- y\n"
+                   "example: x\nmaxLength: 5\nminLength: 1\npattern: ^x$\n"},
         SchemaCase{"map of strings",
                    object().additional_properties(string()).property_names(string()),
                    "{\n  \"type\": \"object\",\n  \"additionalProperties\": {\n    \"type\": \"string\"\n  },\n"
-                   "  \"propertyNames\": {\n    \"type\": \"string\"\n  }\n}"},
+                   "  \"propertyNames\": {\n    \"type\": \"string\"\n  }\n}",
+                   "type: object\nadditionalProperties:\n  type: string\npropertyNames:\n  type: string\n"},
         SchemaCase{"bounds in order", integer().format("int32").maximum(10.0).minimum(std::int64_t{0}).multiple_of(2.0),
                    "{\n  \"type\": \"integer\",\n  \"format\": \"int32\",\n  \"multipleOf\": 2,\n"
-                   "  \"maximum\": 10,\n  \"minimum\": 0\n}"}));
+                   "  \"maximum\": 10,\n  \"minimum\": 0\n}",
+                   "type: integer\nformat: int32\nmultipleOf: 2\nmaximum: 10\nminimum: 0\n"}));
+
+TEST(PathItems, ServersOfAPathItemAndOfAnOperationStandInTheirPlaces) {
+    Document d;
+    d.info.title = "T";
+    d.info.version = "1";
+    PathItem item;
+    item.description = "d";
+    item.servers = std::vector<Server>{{"/a", std::nullopt}};
+    Parameter id;
+    id.name = "id";
+    id.in = ParameterLocation::Query;
+    item.parameters = std::vector<Parameter>{id};
+    Operation op;
+    op.operationId = "o";
+    op.deprecated = true;
+    op.servers = std::vector<Server>{{"/b", "s"}};
+    item.get = op;
+    d.paths.add_path_item("/p", item);
+
+    std::string json;
+    write_json(d, json);
+    EXPECT_EQ(json,
+              "{\n"
+              "  \"openapi\": \"3.1.0\",\n"
+              "  \"info\": {\n"
+              "    \"title\": \"T\",\n"
+              "    \"version\": \"1\"\n"
+              "  },\n"
+              "  \"paths\": {\n"
+              "    \"/p\": {\n"
+              "      \"description\": \"d\",\n"
+              "      \"servers\": [\n"
+              "        {\n"
+              "          \"url\": \"/a\"\n"
+              "        }\n"
+              "      ],\n"
+              "      \"parameters\": [\n"
+              "        {\n"
+              "          \"name\": \"id\",\n"
+              "          \"in\": \"query\",\n"
+              "          \"required\": false\n"
+              "        }\n"
+              "      ],\n"
+              "      \"get\": {\n"
+              "        \"operationId\": \"o\",\n"
+              "        \"responses\": {},\n"
+              "        \"deprecated\": true,\n"
+              "        \"servers\": [\n"
+              "          {\n"
+              "            \"url\": \"/b\",\n"
+              "            \"description\": \"s\"\n"
+              "          }\n"
+              "        ]\n"
+              "      }\n"
+              "    }\n"
+              "  }\n"
+              "}");
+    EXPECT_EQ(to_yaml(d),
+              "openapi: 3.1.0\n"
+              "info:\n"
+              "  title: T\n"
+              "  version: '1'\n"
+              "paths:\n"
+              "  /p:\n"
+              "    description: d\n"
+              "    servers:\n"
+              "    - url: /a\n"
+              "    parameters:\n"
+              "    - name: id\n"
+              "      in: query\n"
+              "      required: false\n"
+              "    get:\n"
+              "      operationId: o\n"
+              "      responses: {}\n"
+              "      deprecated: true\n"
+              "      servers:\n"
+              "      - url: /b\n"
+              "        description: s\n");
+
+    // Without servers, neither object writes the member.
+    d.paths.items.at("/p").servers.reset();
+    d.paths.items.at("/p").get->servers.reset();
+    EXPECT_EQ(to_yaml(d).find("servers"), std::string::npos);
+}
 
 TEST(Operations, MembersInOrder) {
     Operation op;
@@ -229,9 +357,11 @@ Document every_member_document() {
     op.requestBody = RequestBody{.description = "d", .content = {{"application/json", media_type}}, .required = true};
     op.responses["200"] = response("ok", "application/json", media(ref("O")));
     op.deprecated = true;
+    op.servers = std::vector<Server>{{.url = "/o", .description = "d"}};
     PathItem item;
     item.summary = "s";
     item.description = "d";
+    item.servers = std::vector<Server>{{.url = "/p", .description = "d"}};
     item.parameters = std::vector<Parameter>{every_parameter_member()};
     for (Method m : {Method::Trace, Method::Patch, Method::Head, Method::Options, Method::Delete, Method::Post,
                      Method::Put, Method::Get})
@@ -268,6 +398,7 @@ Document every_member_document() {
                                      .build();
     ArraySchema array_schema = array(string())
                                    .title("t")
+                                   .prefix_items({string()})
                                    .description("d")
                                    .deprecated(false)
                                    .example(JsonValue::array())
@@ -282,10 +413,14 @@ Document every_member_document() {
     OneOfSchema one_of_schema =
         one_of({string()}).title("t").description("d").default_value("x").example("x").examples({"x"}).build();
     one_of_schema.type = Type::String;
+    AnyOfSchema any_of_schema =
+        any_of({string()}).description("d").default_value("x").example("x").examples({"x"}).build();
+    any_of_schema.type = Type::String;
     Components components;
     components.schemas.emplace("O", object_schema);
     components.schemas.emplace("A", array_schema);
     components.schemas.emplace("X", one_of_schema);
+    components.schemas.emplace("Y", any_of_schema);
     components.schemas.emplace("R", ref("O").description("d").summary("s"));
     components.responses.emplace("E", response("e", "text/plain", media(string())));
     d.components = components;
@@ -317,14 +452,16 @@ void expect_member_order(const test_support::ParsedTree& doc) {
     EXPECT_EQ(member_keys(member(doc, "tags").items.at(0)), (Keys{"name", "description"}));
 
     const auto& item = member(member(doc, "paths"), "/p");
-    EXPECT_EQ(member_keys(item), (Keys{"summary", "description", "parameters", "get", "put", "post", "delete",
-                                       "options", "head", "patch", "trace"}));
+    EXPECT_EQ(member_keys(item), (Keys{"summary", "description", "servers", "parameters", "get", "put", "post",
+                                       "delete", "options", "head", "patch", "trace"}));
+    EXPECT_EQ(member_keys(member(item, "servers").items.at(0)), (Keys{"url", "description"}));
     const Keys parameter{"name", "in",    "description", "required",      "deprecated",
                          "schema", "style", "explode",   "allowReserved", "example"};
     EXPECT_EQ(member_keys(member(item, "parameters").items.at(0)), parameter);
     const auto& op = member(item, "get");
     EXPECT_EQ(member_keys(op), (Keys{"tags", "summary", "description", "operationId", "parameters", "requestBody",
-                                     "responses", "deprecated"}));
+                                     "responses", "deprecated", "servers"}));
+    EXPECT_EQ(member_keys(member(op, "servers").items.at(0)), (Keys{"url", "description"}));
     EXPECT_EQ(member_keys(member(op, "parameters").items.at(0)), parameter);
     const auto& body = member(op, "requestBody");
     EXPECT_EQ(member_keys(body), (Keys{"description", "content", "required"}));
@@ -337,7 +474,7 @@ void expect_member_order(const test_support::ParsedTree& doc) {
     const auto& components = member(doc, "components");
     EXPECT_EQ(member_keys(components), (Keys{"schemas", "responses"}));
     const auto& schemas = member(components, "schemas");
-    EXPECT_EQ(member_keys(schemas), (Keys{"A", "O", "R", "X"}));
+    EXPECT_EQ(member_keys(schemas), (Keys{"A", "O", "R", "X", "Y"}));
     EXPECT_EQ(member_keys(member(schemas, "O")),
               (Keys{"type",          "title",         "format",    "description",      "default",
                     "enum",          "required",      "properties", "additionalProperties", "propertyNames",
@@ -346,10 +483,11 @@ void expect_member_order(const test_support::ParsedTree& doc) {
                     "maxLength",     "minLength",     "pattern",   "maxProperties",    "minProperties",
                     "contentEncoding", "contentMediaType"}));
     EXPECT_EQ(member_keys(member(schemas, "A")),
-              (Keys{"type", "title", "items", "description", "deprecated", "example", "examples", "default",
-                    "maxItems", "minItems", "uniqueItems", "contentEncoding", "contentMediaType"}));
+              (Keys{"type", "title", "items", "prefixItems", "description", "deprecated", "example", "examples",
+                    "default", "maxItems", "minItems", "uniqueItems", "contentEncoding", "contentMediaType"}));
     EXPECT_EQ(member_keys(member(schemas, "X")),
               (Keys{"oneOf", "type", "title", "description", "default", "example", "examples"}));
+    EXPECT_EQ(member_keys(member(schemas, "Y")), (Keys{"anyOf", "type", "description", "default", "example", "examples"}));
     EXPECT_EQ(member_keys(member(schemas, "R")), (Keys{"$ref", "description", "summary"}));
 }
 

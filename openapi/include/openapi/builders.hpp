@@ -79,6 +79,8 @@ public:
     // Turns the type "array" into the list ["array", "null"].
     ArrayBuilder&& nullable() && { s_.type = std::vector<Type>{Type::Array, Type::Null}; return std::move(*this); }
     ArrayBuilder&& title(std::string text) && { s_.title = std::move(text); return std::move(*this); }
+    // The schemas of the first items, one for each position.
+    ArrayBuilder&& prefix_items(std::vector<Schema> schemas) && { s_.prefixItems = std::move(schemas); return std::move(*this); }
     ArrayBuilder&& description(std::string text) && { s_.description = std::move(text); return std::move(*this); }
     ArrayBuilder&& deprecated(bool flag) && { s_.deprecated = flag; return std::move(*this); }
     ArrayBuilder&& example(JsonValue v) && { s_.example = std::move(v); return std::move(*this); }
@@ -115,6 +117,22 @@ private:
     OneOfSchema s_;
 };
 
+class AnyOfBuilder {
+public:
+    explicit AnyOfBuilder(std::vector<Schema> alternatives) { s_.anyOf = std::move(alternatives); }
+
+    AnyOfBuilder&& description(std::string text) && { s_.description = std::move(text); return std::move(*this); }
+    AnyOfBuilder&& default_value(JsonValue v) && { s_.default_ = std::move(v); return std::move(*this); }
+    AnyOfBuilder&& example(JsonValue v) && { s_.example = std::move(v); return std::move(*this); }
+    AnyOfBuilder&& examples(std::vector<JsonValue> values) && { s_.examples = std::move(values); return std::move(*this); }
+
+    AnyOfSchema build() && { return std::move(s_); }
+    operator Schema() && { return Schema(std::move(s_)); }
+
+private:
+    AnyOfSchema s_;
+};
+
 class RefBuilder {
 public:
     // Appended rather than concatenated: GCC's -O3 reports a false overlap
@@ -147,6 +165,7 @@ inline ObjectBuilder any_value() { return ObjectBuilder(std::monostate{}); }
 inline ArrayBuilder array(Schema items) { return ArrayBuilder(std::move(items)); }
 inline OneOfBuilder one_of(std::vector<Schema> alternatives) { return OneOfBuilder(false, std::move(alternatives)); }
 inline OneOfBuilder all_of(std::vector<Schema> alternatives) { return OneOfBuilder(true, std::move(alternatives)); }
+inline AnyOfBuilder any_of(std::vector<Schema> alternatives) { return AnyOfBuilder(std::move(alternatives)); }
 
 // A reference to the component schema of that name: "#/components/schemas/<name>".
 inline RefBuilder ref(std::string_view component) { return RefBuilder(component); }

@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -148,6 +149,7 @@ struct ArraySchema {
     SchemaType type = Type::Array;                 // always
     std::optional<std::string> title;              // set
     std::variant<bool, Box<Schema>> items;          // always: a schema, or false
+    std::vector<Schema> prefixItems;               // non-empty
     std::optional<std::string> description;        // set
     std::optional<bool> deprecated;                // set
     std::optional<JsonValue> example;              // set
@@ -176,6 +178,18 @@ struct OneOfSchema {
     friend bool operator==(const OneOfSchema&, const OneOfSchema&) = default;
 };
 
+// An any-of schema: valid when at least one of the alternatives is.
+struct AnyOfSchema {
+    std::vector<Schema> anyOf;                 // always
+    SchemaType type;                           // set: absent when untyped (the default)
+    std::optional<std::string> description;    // set
+    std::optional<JsonValue> default_;         // "default", set
+    std::optional<JsonValue> example;          // set
+    std::vector<JsonValue> examples;           // non-empty
+
+    friend bool operator==(const AnyOfSchema&, const AnyOfSchema&) = default;
+};
+
 // A schema in one of its variants, or a Reference in its place. The form it
 // holds is kept on the heap in a block of its own size, so that schemas move
 // cheaply through the builders and maps, and a reference or an array does
@@ -185,6 +199,7 @@ public:
     Schema(ObjectSchema s) : value_(Box<ObjectSchema>(std::move(s))) {}
     Schema(ArraySchema s) : value_(Box<ArraySchema>(std::move(s))) {}
     Schema(OneOfSchema s) : value_(Box<OneOfSchema>(std::move(s))) {}
+    Schema(AnyOfSchema s) : value_(Box<AnyOfSchema>(std::move(s))) {}
     Schema(Reference r) : value_(Box<Reference>(std::move(r))) {}
 
     // Calls f with the form the schema holds.
@@ -203,10 +218,12 @@ public:
     friend bool operator==(const Schema& a, const Schema& b) { return a.value_ == b.value_; }
 
 private:
-    std::variant<Box<ObjectSchema>, Box<ArraySchema>, Box<OneOfSchema>, Box<Reference>> value_;
+    std::variant<Box<ObjectSchema>, Box<ArraySchema>, Box<OneOfSchema>, Box<AnyOfSchema>, Box<Reference>> value_;
 };
 
-inline const std::string kSchemaRefPrefix = "#/components/schemas/";
+// A compile-time constant, so that no unit holds an initialiser that runs
+// before main.
+inline constexpr std::string_view kSchemaRefPrefix = "#/components/schemas/";
 
 // ---------------------------------------------------------------------------
 // Document objects
@@ -303,6 +320,7 @@ struct Operation {
     std::optional<RequestBody> requestBody;              // set
     Responses responses;                                 // always
     std::optional<bool> deprecated;                      // set
+    std::optional<std::vector<Server>> servers;          // set
     friend bool operator==(const Operation&, const Operation&) = default;
 };
 
@@ -311,6 +329,7 @@ enum class Method { Get, Put, Post, Delete, Options, Head, Patch, Trace };
 struct PathItem {
     std::optional<std::string> summary;              // set
     std::optional<std::string> description;          // set
+    std::optional<std::vector<Server>> servers;      // set
     std::optional<std::vector<Parameter>> parameters;  // set
     std::optional<Operation> get;                    // set
     std::optional<Operation> put;                    // set
