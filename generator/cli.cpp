@@ -1,16 +1,16 @@
 #include "cli.hpp"
 
+#include <unicase.h>
+#include <unistr.h>
+
 #include <cerrno>
 #include <csignal>
 #include <cstdint>
+#include <cstdlib>
+#include <new>
 #include <optional>
 #include <source_location>
-#include <stdexcept>
 #include <vector>
-
-#include <unicode/locid.h>
-#include <unicode/unistr.h>
-#include <unicode/utf8.h>
 
 #include "document.hpp"
 #include "io.hpp"
@@ -44,44 +44,45 @@ void print_to_stdout(std::string_view text) {
     }
 }
 
+const uint8_t* bytes_of(std::string_view text) { return reinterpret_cast<const uint8_t*>(text.data()); }
+
 }  // namespace
 
 std::string to_upper(std::string_view text) {
-    std::string upper;
-    icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())))
-        .toUpper(icu::Locale::getRoot())
-        .toUTF8String(upper);
-    return upper;
+    // The empty language: the full mapping with the special casing that holds
+    // in every language (no Turkish dotted I, no Lithuanian dot), chosen here
+    // rather than looked up in the process's locale.
+    constexpr const char* kNoLanguage = "";
+    // Most texts fit the buffer on the stack; a longer result is allocated.
+    uint8_t buffer[256];
+    std::size_t length = sizeof buffer;
+    uint8_t* const upper = u8_toupper(bytes_of(text), text.size(), kNoLanguage, nullptr, buffer, &length);
+    // The mapping itself cannot fail: a null result means that the memory for
+    // it ran out, which ends the run as running out of memory does elsewhere.
+    if (upper == nullptr) throw std::bad_alloc();
+    std::string result(reinterpret_cast<const char*>(upper), length);
+    if (upper != buffer) std::free(upper);
+    return result;
 }
 
-bool is_valid_utf8(std::string_view bytes) {
-    const auto* s = reinterpret_cast<const uint8_t*>(bytes.data());
-    const auto length = static_cast<int32_t>(bytes.size());
-    for (int32_t i = 0; i < length;) {
-        UChar32 c;
-        U8_NEXT(s, i, length, c);
-        if (c < 0) return false;
-    }
-    return true;
-}
+bool is_valid_utf8(std::string_view bytes) { return u8_check(bytes_of(bytes), bytes.size()) == nullptr; }
 
 std::string quoted_argument(std::string_view bytes) {
     static constexpr char hex[] = "0123456789abcdef";
     static constexpr char upper_hex[] = "0123456789ABCDEF";
-    const auto* s = reinterpret_cast<const uint8_t*>(bytes.data());
-    const auto length = static_cast<int32_t>(bytes.size());
+    const uint8_t* const s = bytes_of(bytes);
     std::string out = "\"";
-    for (int32_t i = 0; i < length;) {
-        const int32_t start = i;
-        UChar32 c;
-        U8_NEXT(s, i, length, c);
-        if (c < 0) {
-            // Each byte of the ill-formed sequence on its own.
-            for (int32_t k = start; k < i; ++k) {
-                out += "\\x";
-                out += upper_hex[s[k] >> 4];
-                out += upper_hex[s[k] & 0xF];
-            }
+    for (std::size_t i = 0; i < bytes.size();) {
+        ucs4_t c;
+        const int length = u8_mbtoucr(&c, s + i, bytes.size() - i);
+        if (length <= 0) {
+            // A byte that starts no well-formed character. Every byte of an
+            // ill-formed sequence is written this way in turn: the bytes after
+            // its first are continuation bytes, which start no character either.
+            out += "\\x";
+            out += upper_hex[s[i] >> 4];
+            out += upper_hex[s[i] & 0xF];
+            ++i;
             continue;
         }
         switch (c) {
@@ -98,9 +99,10 @@ std::string quoted_argument(std::string_view bytes) {
                     out += hex[c & 0xF];
                     out += '}';
                 } else {
-                    out.append(bytes.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(i - start)));
+                    out.append(bytes.substr(i, static_cast<std::size_t>(length)));
                 }
         }
+        i += static_cast<std::size_t>(length);
     }
     out += '"';
     return out;

@@ -94,7 +94,23 @@ FileHandle create_file(const std::string& path, std::optional<IoError>& error) {
     do {
         fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     } while (fd < 0 && errno == EINTR);
-    if (fd < 0) error = IoError{errno};
+    if (fd < 0) {
+        error = IoError{errno};
+        return FileHandle(-1);
+    }
+    // A standard descriptor that is closed (and could not be given /dev/null)
+    // would be taken by the file, and what is printed there would land in the
+    // document. The file moves above them; the standard one is closed again.
+    if (fd <= 2) {
+        const int moved = ::fcntl(fd, F_DUPFD_CLOEXEC, 3);
+        const int saved = errno;
+        ::close(fd);
+        if (moved < 0) {
+            error = IoError{saved};
+            return FileHandle(-1);
+        }
+        fd = moved;
+    }
     return FileHandle(fd);
 }
 

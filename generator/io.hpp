@@ -40,11 +40,13 @@ private:
 };
 
 // Creates the file, or truncates an existing one in place (its inode, mode
-// and owner stay), for writing.
+// and owner stay), for writing. The file never takes one of the standard
+// descriptors 0, 1 and 2, even when they are closed.
 FileHandle create_file(const std::string& path, std::optional<IoError>& error);
 
 // Opens /dev/null on each of the standard descriptors 0, 1 and 2 that is not
-// open, so that no file opened later takes its number.
+// open, so that no file opened later takes its number. Where /dev/null is out
+// of reach the descriptor stays closed (create_file keeps clear of it).
 void fill_closed_standard_descriptors();
 
 }  // namespace generator

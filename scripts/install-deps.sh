@@ -3,7 +3,7 @@
 # --tests, those that the tests and benchmarks need too, when any is missing
 # (as root; otherwise it names them and stops).
 set -euo pipefail
-packages=(cmake g++ make libicu-dev)
+packages=(cmake g++ make libunistring-dev)
 if [ "${1:-}" = "--tests" ]; then
   packages+=(libgtest-dev libbenchmark-dev libyaml-cpp-dev nodejs npm)
 fi

@@ -20,6 +20,7 @@
 #include <array>
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -96,6 +97,7 @@ struct Invocation {
     std::string program_name = GENERATOR_EXECUTABLE;
     StdoutKind stdout_kind = StdoutKind::Captured;
     std::optional<rlim_t> file_size_limit{};
+    std::optional<rlim_t> address_space_limit{};
     // Run as the unprivileged user "nobody" when the tests run as root, so
     // that missing write permission really stops the generator.
     bool unprivileged = false;
@@ -182,6 +184,10 @@ Outcome run_generator(const fs::path& folder, const Invocation& invocation) {
         if (invocation.file_size_limit) {
             const rlimit limit{*invocation.file_size_limit, *invocation.file_size_limit};
             if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) child_fail("setrlimit");
+        }
+        if (invocation.address_space_limit) {
+            const rlimit limit{*invocation.address_space_limit, *invocation.address_space_limit};
+            if (::setrlimit(RLIMIT_AS, &limit) != 0) child_fail("setrlimit");
         }
         if (invocation.unprivileged && ::geteuid() == 0) {
             if (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0)
@@ -456,6 +462,52 @@ TEST_F(Cli, ClosedStandardOutputNeverSendsTheSuccessLineIntoTheFile) {
     EXPECT_TRUE(text == reference_text(Form::Yaml));
 }
 
+// Out of memory at any step (the upper-casing of a long FORMAT for the
+// success line included), a run fails; it never reports success with a wrong
+// line. The limits rise from 1 MiB until 1 MiB of them in a row let the run
+// succeed, whatever the size of the executable.
+TEST_F(Cli, UnderEveryAddressSpaceLimitARunFailsOrWritesEverything) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "AddressSanitizer reserves more address space than any of these limits";
+#endif
+    const std::string format(131'071, 'b');  // the longest argument the system passes on
+    const std::string line = "OpenAPI " + std::string(format.size(), 'B') + " written to o.json\n";
+    constexpr rlim_t step = 16 * 1024;
+    constexpr rlim_t enough = 1024 * 1024;
+    int failures = 0;
+    rlim_t limit = 1024 * 1024;
+    for (rlim_t successes_in_a_row = 0; successes_in_a_row < enough; limit += step) {
+        ASSERT_LT(limit, rlim_t{1} << 30) << "no limit under 1 GiB lets the run succeed";
+        const Outcome outcome = run({.args = {format, "o.json"}, .address_space_limit = limit});
+        if (outcome.exit_status == 0) {
+            ASSERT_TRUE(outcome.out == line)
+                << "under " << limit / 1024 << " KiB the line begins: " << outcome.out.substr(0, 40);
+            ASSERT_TRUE(read("o.json") == reference_text(Form::Json)) << "under " << limit / 1024 << " KiB";
+            successes_in_a_row += step;
+        } else {
+            ASSERT_EQ(outcome.out, "") << "under " << limit / 1024 << " KiB";
+            ++failures;
+            successes_in_a_row = 0;
+        }
+        fs::remove(path("o.json"));
+    }
+    EXPECT_GT(failures, 0) << "the smallest limit already let the run succeed";
+}
+
+// With standard output closed and /dev/null out of reach (a fresh /dev in a
+// mount namespace of its own), the output file must not take descriptor 1:
+// the success line would be appended to the document.
+TEST_F(Cli, ClosedStandardOutputWithoutDevNullKeepsTheLineOutOfTheFile) {
+    if (std::system("unshare -Urm sh -c 'mount -t tmpfs tmpfs /dev' >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "no user and mount namespace can be made here";
+    const std::string command = "unshare -Urm sh -c 'mount -t tmpfs tmpfs /dev && exec \"$0\" json \"$1\" >&-' '" +
+                                std::string(GENERATOR_EXECUTABLE) + "' '" + path("o.json").string() + "'";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_TRUE(read("o.json") == reference_text(Form::Json)) << "the file ends: " << read("o.json").substr(236'700);
+}
+
 struct FailureCase {
     const char* name;
     std::function<void(const fs::path& folder)> prepare;
@@ -597,6 +649,13 @@ TEST(ToUpper, AppliesTheFullUnicodeMapping) {
         {"ǆ", "Ǆ"},
         {"istanbul", "ISTANBUL"},  // no language-specific dotted capital I
         {"\U00010428", "\U00010400"},  // above U+FFFF
+        {"ǆﬃ", "ǄFFI"},
+        {"σς", "ΣΣ"},              // the final sigma upper-cases as any sigma
+        {"ıi", "II"},              // dotless and dotted i
+        {"İ", "İ"},
+        {"i\u0307", "I\u0307"},    // the dot above stays: no Lithuanian rule
+        {"\u0345", "\u0399"},      // the combining ypogegrammeni becomes a capital iota
+        {"ᾳ", "\u0391\u0399"},     // and with alpha, alpha and iota
     };
     for (const auto& [text, upper] : cases) EXPECT_EQ(generator::to_upper(text), upper) << text;
 }
@@ -671,6 +730,26 @@ TEST(IoError, DiagnosticAndMessageForms) {
         const generator::IoError error{c.code};
         EXPECT_EQ(error.diagnostic(), c.diagnostic);
         EXPECT_EQ(error.message(), c.message);
+    }
+}
+
+// With any of the standard descriptors closed, the output file takes a higher
+// one, and the standard descriptor stays closed.
+TEST(CreateFile, NeverTakesAStandardDescriptor) {
+    const TempFolder folder;
+    const std::string file = (folder.path() / "out.json").string();
+    for (const std::vector<int>& closed : std::vector<std::vector<int>>{{0}, {1}, {2}, {0, 1, 2}}) {
+        EXPECT_EXIT(
+            {
+                for (const int fd : closed) ::close(fd);
+                std::optional<generator::IoError> error;
+                const generator::FileHandle handle = generator::create_file(file, error);
+                bool sound = !error && handle.fd() > 2;
+                for (const int fd : closed) sound = sound && ::fcntl(fd, F_GETFD) == -1 && errno == EBADF;
+                ::_exit(sound ? 0 : 1);
+            },
+            testing::ExitedWithCode(0), "")
+            << closed.size() << " closed, the first " << closed.front();
     }
 }
 

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Nothing of the program's own may run before main: none of the given object
+# files and archives may hold a static initialiser (a constructor entry in
+# .init_array or .ctors). Prints the offending members and fails if any does.
+# Usage: tests/no_static_initialisers.sh OBJDUMP FILE...
+# (an argument may hold several files separated by ";", as CMake lists them)
+set -euo pipefail
+objdump="$1"
+shift
+files=()
+for argument in "$@"; do
+  IFS=';' read -ra listed <<<"$argument"
+  files+=("${listed[@]}")
+done
+[ ${#files[@]} -gt 0 ] || { echo "no files to check" >&2; exit 2; }
+found="$("$objdump" -h "${files[@]}" | awk '
+  / file format / { member = $1 }
+  $2 ~ /^\.(init_array|ctors)/ { print member " " $2 }
+')"
+if [ -n "$found" ]; then
+  echo "static initialisers:" >&2
+  echo "$found" >&2
+  exit 1
+fi
+echo "no static initialisers in ${#files[@]} files"
