@@ -98,6 +98,8 @@ struct Invocation {
     StdoutKind stdout_kind = StdoutKind::Captured;
     std::optional<rlim_t> file_size_limit{};
     std::optional<rlim_t> address_space_limit{};
+    // The whole environment of the run; absent: the test's own.
+    std::optional<std::vector<std::string>> environment{};
     // Run as the unprivileged user "nobody" when the tests run as root, so
     // that missing write permission really stops the generator.
     bool unprivileged = false;
@@ -135,6 +137,11 @@ Outcome run_generator(const fs::path& folder, const Invocation& invocation) {
     std::vector<char*> argv;
     for (std::string& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
+    std::vector<std::string> variables = invocation.environment.value_or(std::vector<std::string>{});
+    std::vector<char*> envp;
+    for (std::string& variable : variables) envp.push_back(variable.data());
+    envp.push_back(nullptr);
+    char** const environment = invocation.environment ? envp.data() : environ;
     const std::string folder_text = folder.string();
 
     // The executable is opened here, so that the child finds it even after
@@ -193,7 +200,7 @@ Outcome run_generator(const fs::path& folder, const Invocation& invocation) {
             if (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0)
                 child_fail("dropping privileges");
         }
-        ::fexecve(program.get(), argv.data(), environ);
+        ::fexecve(program.get(), argv.data(), environment);
         child_fail("exec");
     }
 
@@ -423,6 +430,24 @@ INSTANTIATE_TEST_SUITE_P(
         SuccessCase{"FurtherArgumentsIgnored", {"yaml", "api.yaml", "third", "fourth"}, Form::Yaml, "api.yaml",
                     "OpenAPI YAML written to api.yaml\n"}),
     [](const testing::TestParamInfo<SuccessCase>& info) { return std::string(info.param.name); });
+
+// The success line follows no locale: language-specific case rules
+// (Turkish, Lithuanian) named by the locale variables are not applied.
+TEST_F(Cli, SuccessLineIsTheSameInEveryLocale) {
+    const std::vector<std::vector<std::string>> environments = {
+        {},
+        {"LANG=tr_TR.UTF-8"},
+        {"LC_ALL=tr_TR.UTF-8", "LC_CTYPE=tr_TR.UTF-8", "LANGUAGE=tr"},
+        {"LC_ALL=lt_LT.UTF-8"},
+        {"LC_ALL=C"},
+    };
+    for (const std::vector<std::string>& environment : environments) {
+        const Outcome outcome = run({.args = {"istanbul i\u0307", "p"}, .environment = environment});
+        EXPECT_EQ(outcome.exit_status, 0);
+        EXPECT_EQ(outcome.out, "OpenAPI ISTANBUL I\u0307 written to p\n")
+            << (environment.empty() ? "no variables" : environment.front());
+    }
+}
 
 TEST_F(Cli, TruncatesAnExistingLongerFileInPlace) {
     const std::string& json = reference_text(Form::Json);
