@@ -242,6 +242,13 @@ private:
         e_.end_array();
     }
 
+    template <class T>
+    void nonempty_list(std::string_view k, const std::vector<T>& items) {
+        if (items.empty()) return;
+        key(k);
+        list(items);
+    }
+
     template <class M>
     void map(const M& entries) {
         e_.begin_object();
@@ -290,19 +297,13 @@ private:
             key("enum");
             list(*s.enum_);
         }
-        if (!s.required.empty()) {
-            key("required");
-            list(s.required);
-        }
+        nonempty_list("required", s.required);
         nonempty_map("properties", s.properties);
         if (s.additionalProperties) boolean_or_schema("additionalProperties", *s.additionalProperties);
         opt("propertyNames", s.propertyNames);
         opt("deprecated", s.deprecated);
         opt("example", s.example);
-        if (!s.examples.empty()) {
-            key("examples");
-            list(s.examples);
-        }
+        nonempty_list("examples", s.examples);
         opt("writeOnly", s.writeOnly);
         opt("readOnly", s.readOnly);
         opt("multipleOf", s.multipleOf);
@@ -325,17 +326,11 @@ private:
         schema_type(s.type);
         opt("title", s.title);
         boolean_or_schema("items", s.items);
-        if (!s.prefixItems.empty()) {
-            key("prefixItems");
-            list(s.prefixItems);
-        }
+        nonempty_list("prefixItems", s.prefixItems);
         opt("description", s.description);
         opt("deprecated", s.deprecated);
         opt("example", s.example);
-        if (!s.examples.empty()) {
-            key("examples");
-            list(s.examples);
-        }
+        nonempty_list("examples", s.examples);
         opt("default", s.default_);
         opt("maxItems", s.maxItems);
         opt("minItems", s.minItems);
@@ -345,19 +340,22 @@ private:
         e_.end_object();
     }
 
+    // The members that end the one-of and the any-of forms alike.
+    template <class S>
+    void after_alternatives(const S& s) {
+        opt("description", s.description);
+        opt("default", s.default_);
+        opt("example", s.example);
+        nonempty_list("examples", s.examples);
+    }
+
     void schema(const OneOfSchema& s) {
         e_.begin_object();
         key(s.all_of ? "allOf" : "oneOf");
         list(s.oneOf);
         schema_type(s.type);
         opt("title", s.title);
-        opt("description", s.description);
-        opt("default", s.default_);
-        opt("example", s.example);
-        if (!s.examples.empty()) {
-            key("examples");
-            list(s.examples);
-        }
+        after_alternatives(s);
         e_.end_object();
     }
 
@@ -366,13 +364,7 @@ private:
         key("anyOf");
         list(s.anyOf);
         schema_type(s.type);
-        opt("description", s.description);
-        opt("default", s.default_);
-        opt("example", s.example);
-        if (!s.examples.empty()) {
-            key("examples");
-            list(s.examples);
-        }
+        after_alternatives(s);
         e_.end_object();
     }
 
