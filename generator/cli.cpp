@@ -7,6 +7,7 @@
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <new>
 #include <optional>
 #include <source_location>
@@ -60,9 +61,8 @@ std::string to_upper(std::string_view text) {
     // The mapping itself cannot fail: a null result means that the memory for
     // it ran out, which ends the run as running out of memory does elsewhere.
     if (upper == nullptr) throw std::bad_alloc();
-    std::string result(reinterpret_cast<const char*>(upper), length);
-    if (upper != buffer) std::free(upper);
-    return result;
+    const std::unique_ptr<uint8_t, void (*)(void*)> allocated(upper == buffer ? nullptr : upper, std::free);
+    return std::string(reinterpret_cast<const char*>(upper), length);
 }
 
 bool is_valid_utf8(std::string_view bytes) { return u8_check(bytes_of(bytes), bytes.size()) == nullptr; }

@@ -502,7 +502,7 @@ TEST_F(Cli, UnderEveryAddressSpaceLimitARunFailsOrWritesEverything) {
     int failures = 0;
     rlim_t limit = 1024 * 1024;
     for (rlim_t successes_in_a_row = 0; successes_in_a_row < enough; limit += step) {
-        ASSERT_LT(limit, rlim_t{1} << 30) << "no limit under 1 GiB lets the run succeed";
+        ASSERT_LT(limit, rlim_t{256} << 20) << "no limit under 256 MiB lets the run succeed";
         const Outcome outcome = run({.args = {format, "o.json"}, .address_space_limit = limit});
         if (outcome.exit_status == 0) {
             ASSERT_TRUE(outcome.out == line)
@@ -530,7 +530,9 @@ TEST_F(Cli, ClosedStandardOutputWithoutDevNullKeepsTheLineOutOfTheFile) {
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
-    EXPECT_TRUE(read("o.json") == reference_text(Form::Json)) << "the file ends: " << read("o.json").substr(236'700);
+    const std::string text = read("o.json");
+    EXPECT_TRUE(text == reference_text(Form::Json))
+        << "the file ends: " << text.substr(text.size() - std::min<std::size_t>(text.size(), 64));
 }
 
 struct FailureCase {
@@ -662,6 +664,12 @@ TEST_F(Cli, BacktraceHintNamesTheProgramSoThatItCanBePasted) {
 // ---------------------------------------------------------------------------
 // Unit tests of the helpers
 
+std::string repeated(std::string_view text, std::size_t times) {
+    std::string result;
+    for (std::size_t i = 0; i < times; ++i) result += text;
+    return result;
+}
+
 TEST(ToUpper, AppliesTheFullUnicodeMapping) {
     const std::pair<std::string, std::string> cases[] = {
         {"", ""},
@@ -681,6 +689,10 @@ TEST(ToUpper, AppliesTheFullUnicodeMapping) {
         {"i\u0307", "I\u0307"},    // the dot above stays: no Lithuanian rule
         {"\u0345", "\u0399"},      // the combining ypogegrammeni becomes a capital iota
         {"ᾳ", "\u0391\u0399"},     // and with alpha, alpha and iota
+        // Results that just fill, and just overflow, room set aside for 256 bytes.
+        {repeated("ß", 128), std::string(256, 'S')},
+        {repeated("ß", 129), std::string(258, 'S')},
+        {repeated("ǆ", 1000), repeated("Ǆ", 1000)},
     };
     for (const auto& [text, upper] : cases) EXPECT_EQ(generator::to_upper(text), upper) << text;
 }
