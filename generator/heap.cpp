@@ -17,8 +17,8 @@ namespace {
 constexpr std::size_t kArenaSize = generator::Arena::kHugePageSize;
 
 generator::Arena& arena() {
-    // Built on first use (possibly before main) and never destroyed: static
-    // destructors still delete blocks at the very end of the process.
+    // Built on first use and never destroyed: static destructors still
+    // delete blocks at the very end of the process.
     alignas(generator::Arena) static unsigned char storage[sizeof(generator::Arena)];
     static generator::Arena* const instance = ::new (storage) generator::Arena(kArenaSize);
     return *instance;

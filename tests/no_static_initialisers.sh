@@ -3,17 +3,11 @@
 # files and archives may hold a static initialiser (a constructor entry in
 # .init_array or .ctors). Prints the offending members and fails if any does.
 # Usage: tests/no_static_initialisers.sh OBJDUMP FILE...
-# (an argument may hold several files separated by ";", as CMake lists them)
 set -euo pipefail
 objdump="$1"
 shift
-files=()
-for argument in "$@"; do
-  IFS=';' read -ra listed <<<"$argument"
-  files+=("${listed[@]}")
-done
-[ ${#files[@]} -gt 0 ] || { echo "no files to check" >&2; exit 2; }
-found="$("$objdump" -h "${files[@]}" | awk '
+[ $# -gt 0 ] || { echo "no files to check" >&2; exit 2; }
+found="$("$objdump" -h "$@" | awk '
   / file format / { member = $1 }
   $2 ~ /^\.(init_array|ctors)/ { print member " " $2 }
 ')"
@@ -22,4 +16,4 @@ if [ -n "$found" ]; then
   echo "$found" >&2
   exit 1
 fi
-echo "no static initialisers in ${#files[@]} files"
+echo "no static initialisers in $# files"
