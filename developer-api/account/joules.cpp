@@ -25,15 +25,14 @@ Schema Joules::schema() {
 }
 
 NamedResponse Joules::response() {
-    return {std::string(schema_name), openapi::response("Joules response", "application/json", media(schema()))};
+    return {std::string(schema_name), json_response("Joules response", schema())};
 }
 
 // The property name is the web API's own wire key, in camel case.
 NamedResponse WebApiToken::response() {
     return {"WebApiToken",
-            openapi::response("", "application/json",
-                              media(object().required_property(
-                                  "qvKey", string().description("The token to use for the web API"))))};
+            json_response("", object().required_property("qvKey",
+                                                          string().description("The token to use for the web API")))};
 }
 
 }  // namespace developer_api

@@ -21,7 +21,7 @@ Schema CatalogModels::schema() {
 }
 
 NamedResponse CatalogModels::response() {
-    return {std::string(schema_name), openapi::response(kCatalogueDescription, "application/json", media(schema()))};
+    return {std::string(schema_name), json_response(kCatalogueDescription, schema())};
 }
 
 }  // namespace developer_api

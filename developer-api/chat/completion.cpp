@@ -70,7 +70,7 @@ Schema ChatCompletion::schema() {
 }
 
 NamedResponse ChatCompletion::response() {
-    return {std::string(schema_name), openapi::response("Chat completion response", "application/json", media(schema()))};
+    return {std::string(schema_name), json_response("Chat completion response", schema())};
 }
 
 JsonValue ChatCompletion::to_json_value() const {

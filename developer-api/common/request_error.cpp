@@ -9,7 +9,7 @@ Schema RequestError::schema() {
 }
 
 NamedResponse RequestError::response() {
-    return {"RequestError", openapi::response("", "application/json", media(schema()))};
+    return {"RequestError", json_response("", schema())};
 }
 
 NamedResponse EmptyResponse::response() { return {"EmptyResponse", Response{}}; }
@@ -17,8 +17,7 @@ NamedResponse EmptyResponse::response() { return {"EmptyResponse", Response{}}; 
 Response unauthorized_response() { return openapi::response("The user must be authenticated in the Quorvex App."); }
 
 Response insufficient_credits_response() {
-    return openapi::response("Insufficient credits to complete the request.", "application/json",
-                             media(ref(RequestError::schema_name)));
+    return json_response("Insufficient credits to complete the request.", ref(RequestError::schema_name));
 }
 
 Response too_many_requests_response() { return openapi::response("Too many requests have been made to the server."); }

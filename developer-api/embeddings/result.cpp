@@ -65,8 +65,8 @@ Schema EmbeddingData::schema() {
 }
 
 NamedResponse EmbeddingData::response() {
-    return {std::string(schema_name), openapi::response("Embedding success response (OpenAI-compatible list).",
-                                                        "application/json", media(embedding_data_object()))};
+    return {std::string(schema_name),
+            json_response("Embedding success response (OpenAI-compatible list).", embedding_data_object())};
 }
 
 }  // namespace developer_api

@@ -93,8 +93,7 @@ Schema ImageEditData::schema() {
 }
 
 NamedResponse ImageEditData::response() {
-    return {std::string(schema_name), openapi::response("Image edit success response", "application/json",
-                                                        media(image_edit_data_object()))};
+    return {std::string(schema_name), json_response("Image edit success response", image_edit_data_object())};
 }
 
 }  // namespace developer_api

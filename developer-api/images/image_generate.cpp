@@ -59,8 +59,7 @@ Schema ImageGenerateData::schema() {
 
 NamedResponse ImageGenerateData::response() {
     return {std::string(schema_name),
-            openapi::response("Image generation success response", "application/json",
-                              media(image_generate_data_object()))};
+            json_response("Image generation success response", image_generate_data_object())};
 }
 
 }  // namespace developer_api

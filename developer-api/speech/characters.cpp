@@ -68,9 +68,8 @@ Character Character::example() {
 }
 
 NamedResponse Characters::response() {
-    return {"Characters", openapi::response("", "application/json",
-                                            media(object().required_property(
-                                                "characters", array(ref(Character::schema_name)))))};
+    return {"Characters",
+            json_response("", object().required_property("characters", array(ref(Character::schema_name))))};
 }
 
 Responses selected_characters_responses() { return response_set(Characters::response().response, {"404"}); }

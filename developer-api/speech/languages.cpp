@@ -19,19 +19,16 @@ Schema SetLanguageRequest::schema() {
 
 NamedResponse Languages::response() {
     return {"Languages",
-            openapi::response("", "application/json",
-                              media(object().required_property(
+            json_response("", object().required_property(
                                   "languages", array(ref(LanguageInfo::schema_name))
-                                                   .description("List of available languages for speech to text"))))};
+                                                   .description("List of available languages for speech to text")))};
 }
 
 NamedResponse Language::response() {
-    return {"Language", openapi::response("", "application/json",
-                                          media(object()
-                                                    .required_property("code", string().description(
-                                                                                   "The current language code"))
-                                                    .required_property("name", string().description(
-                                                                                   "The current language name"))))};
+    return {"Language",
+            json_response("", object()
+                                  .required_property("code", string().description("The current language code"))
+                                  .required_property("name", string().description("The current language name")))};
 }
 
 Responses list_languages_responses() { return response_set(Languages::response().response); }

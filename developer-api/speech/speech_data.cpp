@@ -14,7 +14,7 @@ Schema SingleTextToSpeechData::schema() {
 
 NamedResponse SingleTextToSpeechData::response() {
     return {"SingleTextToSpeechData",
-            openapi::response("Single Text to Speech Data", "application/json", media(schema()))};
+            json_response("Single Text to Speech Data", schema())};
 }
 
 Responses speaks_responses() { return response_set(SingleTextToSpeechData::response().response, {"400", "404"}); }

@@ -21,7 +21,7 @@ NamedResponse ListVoices::response() {
     Schema body = object()
                       .required_property("voices", array(ref(Voice::schema_name)).description("List of available voices"))
                       .description(description);
-    return {"ListVoices", openapi::response(description, "application/json", media(std::move(body)))};
+    return {"ListVoices", json_response(description, std::move(body))};
 }
 
 Responses list_voices_responses() { return response_set(ListVoices::response().response); }

@@ -6,8 +6,7 @@ using namespace openapi;
 
 NamedResponse Health::response() {
     return {"Health",
-            openapi::response("", "application/json",
-                              media(object().required_property("client_version", string())))};
+            json_response("", object().required_property("client_version", string()))};
 }
 
 }  // namespace developer_api

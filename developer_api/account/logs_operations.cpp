@@ -28,8 +28,7 @@ Operation ingest_upload::operation() {
     op.requestBody->description = "Raw log file content";
 
     Responses responses;
-    responses.insert_or_assign("200", response("Upload successful", "application/json",
-                                               media(ref(IngestUploadResponse::schema_name))));
+    responses.insert_or_assign("200", json_response("Upload successful", ref(IngestUploadResponse::schema_name)));
     responses.insert_or_assign("400", response("Invalid request or binary content detected"));
     responses.insert_or_assign("403", response("Upload limit exceeded"));
     responses.insert_or_assign("413", response("File too large"));

@@ -16,8 +16,8 @@ Operation list_ai_profiles::operation() {
         "your base URL to `http://127.0.0.1:<port>/<profile-name>/v1` (read the port from the `api.port` file).";
 
     Responses responses;
-    responses.insert_or_assign("200", response("List of AI config profiles with base URLs", "application/json",
-                                               media(array(ref(AiProfileListEntry::schema_name)))));
+    responses.insert_or_assign("200", json_response("List of AI config profiles with base URLs",
+                                                    array(ref(AiProfileListEntry::schema_name))));
     op.responses = std::move(responses);
     return op;
 }

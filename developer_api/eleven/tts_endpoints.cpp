@@ -14,7 +14,7 @@ namespace {
 // The two operations differ only in their id and the text of the audio answer.
 Operation text_to_speech_operation(std::string id, std::string audio_description) {
     Operation op;
-    op.requestBody = request_body("application/json", media(ref(ElevenLabsTtsRequest::schema_name)));
+    op.requestBody = json_request_body(ref(ElevenLabsTtsRequest::schema_name));
     op.requestBody->description = "Text to speech request";
 
     // The audio bytes come without a schema.

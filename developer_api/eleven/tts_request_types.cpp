@@ -24,7 +24,7 @@ Schema ElevenLabsError::schema() {
 }
 
 Response ElevenLabsError::internal_error_response() {
-    return response("Internal server error", "application/json", media(ref(schema_name)));
+    return json_response("Internal server error", ref(schema_name));
 }
 
 Schema ElevenLabsErrorDetail::schema() {

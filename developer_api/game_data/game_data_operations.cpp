@@ -46,7 +46,7 @@ Operation game_data_operation(const OperationTexts& texts, std::vector<Parameter
     result.description = std::string(texts.description);
     result.parameters = std::vector<Parameter>{game_id_parameter()};
     for (Parameter& extra : query) result.parameters->push_back(std::move(extra));
-    if (request_type) result.requestBody = request_body("application/json", media(ref(*request_type)));
+    if (request_type) result.requestBody = json_request_body(ref(*request_type));
     result.responses = std::move(responses);
     return result;
 }

@@ -10,7 +10,7 @@ Responses image_edit::responses() { return response_set(ImageEditData::response(
 
 Operation image_edit::operation() {
     Operation result;
-    result.requestBody = request_body("application/json", media(ref(ImageEditRequest::schema_name)));
+    result.requestBody = json_request_body(ref(ImageEditRequest::schema_name));
     result.responses = responses();
     result.operationId = "image_edit";
     result.summary = "Edit an image using AI";

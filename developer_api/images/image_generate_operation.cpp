@@ -10,7 +10,7 @@ Responses image_generate::responses() { return response_set(ImageGenerateData::r
 
 Operation image_generate::operation() {
     Operation result;
-    result.requestBody = request_body("application/json", media(ref(ImageGenerateRequest::schema_name)));
+    result.requestBody = json_request_body(ref(ImageGenerateRequest::schema_name));
     result.responses = responses();
     result.operationId = "image_generate";
     result.summary = "Generate an image from a text prompt";

@@ -12,7 +12,7 @@ using namespace openapi;
 
 Operation model3d_generate_from_image::operation() {
     Operation result;
-    RequestBody body = request_body("application/json", media(string()));
+    RequestBody body = json_request_body(string());
     body.description = "JSON with base64-encoded image and optional provider";
     result.requestBody = std::move(body);
     result.responses = {

@@ -8,7 +8,7 @@ Responses start_speech_to_text::responses() { return start_speech_to_text_respon
 
 Operation start_speech_to_text::operation() {
     Operation op;
-    op.requestBody = request_body("application/json", media(ref(StartSpeechToTextRequest::schema_name)));
+    op.requestBody = json_request_body(ref(StartSpeechToTextRequest::schema_name));
     op.responses = responses();
     op.operationId = "start_speech_to_text";
     op.summary = "Start speech to text";
@@ -75,7 +75,7 @@ Responses set_language::responses() { return set_language_responses(); }
 
 Operation set_language::operation() {
     Operation op;
-    op.requestBody = request_body("application/json", media(ref(SetLanguageRequest::schema_name)));
+    op.requestBody = json_request_body(ref(SetLanguageRequest::schema_name));
     op.responses = responses();
     op.operationId = "set_language";
     op.summary = "Set speech to text language";

@@ -23,7 +23,7 @@ Operation list_voices::operation() {
 Responses speaks::responses() { return speaks_responses(); }
 
 Operation speaks::operation() {
-    RequestBody body = request_body("application/json", media(ref(SingleTextToSpeechRequest::schema_name)));
+    RequestBody body = json_request_body(ref(SingleTextToSpeechRequest::schema_name));
     body.description = "Text to speech request with voice configuration";
 
     Operation op;
@@ -54,7 +54,7 @@ Operation stop_speaking::operation() {
 
 Operation set_volume::operation() {
     Operation op;
-    op.requestBody = request_body("application/json", media(ref(SetVolumeRequest::schema_name)));
+    op.requestBody = json_request_body(ref(SetVolumeRequest::schema_name));
     op.responses = stop_speaking::responses();
     op.operationId = "set_volume";
     op.summary = "Set volume";

@@ -13,9 +13,6 @@ Response unauthenticated() { return openapi::response("Unauthenticated"); }
 Response insufficient_credits() { return openapi::response("Insufficient credits"); }
 Response internal_error() { return openapi::response("Internal server error"); }
 
-// A required JSON request body of the named type.
-RequestBody json_body(std::string_view component) { return request_body("application/json", media(ref(component))); }
-
 }  // namespace
 
 Operation sprite_generate::operation() {
@@ -27,7 +24,7 @@ Operation sprite_generate::operation() {
         "Returns a `job_id` immediately — poll `GET /v1/sprite/job/{job_id}` until\n"
         "`status` is `\"completed\"`, then use the returned asset URL to download the sprite image.\n"
         "To animate the result into a spritesheet, pass the resulting `asset_id` to `POST /v1/sprite/animate`.";
-    op.requestBody = json_body(SpriteGenerateRequest::schema_name);
+    op.requestBody = json_request_body(ref(SpriteGenerateRequest::schema_name));
     op.responses = {
         {"200", json_response("Job created successfully", ref(SpriteGenerateJobCreated::schema_name))},
         {"401", unauthenticated()},
@@ -52,7 +49,7 @@ Operation sprite_animate::operation() {
         parameter("Idempotency-Key", ParameterLocation::Header, "Unique key to prevent duplicate jobs (e.g. a UUID)",
                   true, string()),
     };
-    op.requestBody = json_body(SpriteAnimateRequest::schema_name);
+    op.requestBody = json_request_body(ref(SpriteAnimateRequest::schema_name));
     op.responses = {
         {"202", json_response("Job enqueued or idempotent existing job returned",
                               ref(SpriteAnimateJobAccepted::schema_name))},

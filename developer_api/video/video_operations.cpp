@@ -35,7 +35,7 @@ Responses video_generate::responses() { return response_set(VideoGenerateData::r
 
 Operation video_generate::operation() {
     Operation result;
-    result.requestBody = request_body("application/json", media(ref(VideoGenerateRequest::schema_name)));
+    result.requestBody = json_request_body(ref(VideoGenerateRequest::schema_name));
     result.responses = responses();
     result.operationId = "video_generate";
     result.summary = "Generate a video from a text prompt";
@@ -53,7 +53,7 @@ Responses video_generate_from_image::responses() {
 
 Operation video_generate_from_image::operation() {
     Operation result;
-    result.requestBody = request_body("application/json", media(ref(VideoGenerateFromImageRequest::schema_name)));
+    result.requestBody = json_request_body(ref(VideoGenerateFromImageRequest::schema_name));
     result.responses = responses();
     result.operationId = "video_generate_from_image";
     result.summary = "Generate a video from an image and text prompt";

@@ -82,6 +82,8 @@ RequestBody request_body(std::string media_type, MediaType content) {
     return body;
 }
 
+RequestBody json_request_body(Schema schema) { return request_body("application/json", media(std::move(schema))); }
+
 Parameter parameter(std::string name, ParameterLocation in, std::optional<std::string> description, bool required,
                     Schema schema, std::optional<JsonValue> example) {
     Parameter p;

@@ -190,6 +190,8 @@ Response response(std::string description, std::string media_type, MediaType con
 Response json_response(std::string description, Schema schema);
 // A required request body with one content entry.
 RequestBody request_body(std::string media_type, MediaType content);
+// A required request body with an "application/json" content of the schema.
+RequestBody json_request_body(Schema schema);
 // A parameter, its members in the order a parameter table lists them: name,
 // location, description (std::nullopt for none), required, schema and, where
 // one is used, an example. Deprecated, style, explode and allowReserved stay
