@@ -24,6 +24,10 @@ Response too_many_requests_response() { return openapi::response("Too many reque
 
 Response internal_error_response() { return openapi::response("Internal server error"); }
 
+Response plain_unauthenticated_response() { return openapi::response("Unauthenticated"); }
+
+Response plain_insufficient_credits_response() { return openapi::response("Insufficient credits"); }
+
 Responses response_set(Response success, std::initializer_list<std::string_view> extra_statuses) {
     Responses set;
     set.insert_or_assign("200", std::move(success));

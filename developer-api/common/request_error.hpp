@@ -29,6 +29,11 @@ openapi::Response insufficient_credits_response();  // 402, RequestError body
 openapi::Response too_many_requests_response();     // 429
 openapi::Response internal_error_response();        // 500
 
+// The shorter statuses of the operations that declare their responses inline
+// (sprites, 3D models): a description and no body. Their 500 is the one above.
+openapi::Response plain_unauthenticated_response();        // 401
+openapi::Response plain_insufficient_credits_response();   // 402
+
 // A response set: the operation's 200, the four standard statuses, and each
 // extra status (such as "400" or "404") answered with the RequestError
 // response. Statuses come out in ascending text order.

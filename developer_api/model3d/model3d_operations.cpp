@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/request_error.hpp"
 #include "openapi/builders.hpp"
 
 namespace developer_api {
@@ -17,9 +18,9 @@ Operation model3d_generate_from_image::operation() {
     result.requestBody = std::move(body);
     result.responses = {
         {"200", response("Job created successfully")},
-        {"401", response("Unauthenticated")},
-        {"402", response("Insufficient credits")},
-        {"500", response("Internal server error")},
+        {"401", plain_unauthenticated_response()},
+        {"402", plain_insufficient_credits_response()},
+        {"500", internal_error_response()},
     };
     result.operationId = "model3d_generate_from_image";
     result.summary = "Generate a 3D model from an image";
@@ -34,9 +35,9 @@ Operation model3d_get_job::operation() {
     Operation result;
     result.responses = {
         {"200", response("Job status retrieved")},
-        {"401", response("Unauthenticated")},
+        {"401", plain_unauthenticated_response()},
         {"404", response("Job not found")},
-        {"500", response("Internal server error")},
+        {"500", internal_error_response()},
     };
     result.operationId = "model3d_get_job";
     result.summary = "Get 3D model generation job status";

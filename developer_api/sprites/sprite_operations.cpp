@@ -2,18 +2,11 @@
 
 #include <vector>
 
+#include "common/request_error.hpp"
+
 namespace developer_api {
 
 using namespace openapi;
-
-namespace {
-
-// The error statuses of the sprite operations carry a description and no body.
-Response unauthenticated() { return openapi::response("Unauthenticated"); }
-Response insufficient_credits() { return openapi::response("Insufficient credits"); }
-Response internal_error() { return openapi::response("Internal server error"); }
-
-}  // namespace
 
 Operation sprite_generate::operation() {
     Operation op;
@@ -27,9 +20,9 @@ Operation sprite_generate::operation() {
     op.requestBody = json_request_body(ref(SpriteGenerateRequest::schema_name));
     op.responses = {
         {"200", json_response("Job created successfully", ref(SpriteGenerateJobCreated::schema_name))},
-        {"401", unauthenticated()},
-        {"402", insufficient_credits()},
-        {"500", internal_error()},
+        {"401", plain_unauthenticated_response()},
+        {"402", plain_insufficient_credits_response()},
+        {"500", internal_error_response()},
     };
     return op;
 }
@@ -54,10 +47,10 @@ Operation sprite_animate::operation() {
         {"202", json_response("Job enqueued or idempotent existing job returned",
                               ref(SpriteAnimateJobAccepted::schema_name))},
         {"400", openapi::response("Invalid request or missing Idempotency-Key")},
-        {"401", unauthenticated()},
-        {"402", insufficient_credits()},
+        {"401", plain_unauthenticated_response()},
+        {"402", plain_insufficient_credits_response()},
         {"409", openapi::response("Conflict — different job already exists for this idempotency key")},
-        {"500", internal_error()},
+        {"500", internal_error_response()},
     };
     return op;
 }
@@ -75,9 +68,9 @@ Operation sprite_get_job::operation() {
     };
     op.responses = {
         {"200", json_response("Job status retrieved", ref(SpriteJobData::schema_name))},
-        {"401", unauthenticated()},
+        {"401", plain_unauthenticated_response()},
         {"404", openapi::response("Job not found")},
-        {"500", internal_error()},
+        {"500", internal_error_response()},
     };
     return op;
 }
