@@ -1,5 +1,6 @@
 #include "chat/messages.hpp"
 
+#include "common/enum_texts.hpp"
 #include "common/json_fields.hpp"
 
 namespace developer_api {
@@ -8,22 +9,7 @@ using namespace openapi;
 using json_fields::field_value;
 using json_fields::insert_present;
 
-Schema Role::schema() {
-    return string().enum_values({"user", "assistant", "system", "developer", "tool"});
-}
-
-std::string_view Role::text() const {
-    switch (value) {
-        case user: return "user";
-        case assistant: return "assistant";
-        case system: return "system";
-        case developer: return "developer";
-        case tool: return "tool";
-    }
-    return "user";  // not reached: every value is listed above
-}
-
-JsonValue Role::to_json_value() const { return JsonValue(text()); }
+Schema Role::schema() { return string().enum_values(enum_texts(texts)); }
 
 Schema ImageUrl::schema() {
     return object()

@@ -3,6 +3,7 @@
 // its JSON conversion and a named schema type.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -20,6 +21,9 @@ namespace developer_api {
 // Who speaks in a message. Written as its lower-case name.
 struct Role {
     enum Value : std::uint8_t { user, assistant, system, developer, tool };
+    // The variants' texts in variant order: the same text in requests and in
+    // answers.
+    static constexpr std::array<std::string_view, 5> texts = {"user", "assistant", "system", "developer", "tool"};
     Value value;
 
     constexpr Role(Value v) : value(v) {}
@@ -29,10 +33,8 @@ struct Role {
     static openapi::Schema schema();
     static void collect_schemas(NamedSchemaList& list) { collect_no_schemas(list); }
 
-    // "user", "assistant", "system", "developer" or "tool"; the same text in
-    // requests and in answers.
-    std::string_view text() const;
-    openapi::JsonValue to_json_value() const;
+    std::string_view text() const { return texts.at(value); }
+    openapi::JsonValue to_json_value() const { return openapi::JsonValue(text()); }
 };
 
 // An image given by a data URL (data:image/<format>;base64,<data>) or an HTTP URL.
