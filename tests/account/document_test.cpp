@@ -16,7 +16,6 @@
 #include "document.hpp"
 #include "logs/ingest_upload_response.hpp"
 #include "profiles/ai_profile_list_entry.hpp"
-#include "registration.hpp"
 #include "support/cases.hpp"
 
 namespace {

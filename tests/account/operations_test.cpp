@@ -12,7 +12,6 @@
 #include "account/logs_operations.hpp"
 #include "account/profiles_operations.hpp"
 #include "logs/ingest_upload_response.hpp"
-#include "openapi/writers.hpp"
 #include "profiles/ai_profile_list_entry.hpp"
 #include "registration.hpp"
 #include "support/cases.hpp"

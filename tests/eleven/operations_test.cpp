@@ -9,7 +9,6 @@
 
 #include "eleven/tts_endpoints.hpp"
 #include "eleven/voice_endpoints.hpp"
-#include "registration.hpp"
 #include "support/cases.hpp"
 
 namespace {

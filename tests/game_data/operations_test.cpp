@@ -284,13 +284,9 @@ TEST(GameDataInTheDocument, OperationsSchemasAndResponsesStandUnderTheirNames) {
         EXPECT_TRUE(found);
     }
 
-    const auto& schemas = document.components->schemas;
-    EXPECT_EQ(schemas.at("GameDataKeyValue"), GameDataKeyValue::schema());
-    EXPECT_EQ(schemas.at("GameDataSetRequest"), GameDataSetRequest::schema());
-    EXPECT_EQ(schemas.at("GameDataSuccess"), GameDataSuccess::schema());
-    EXPECT_EQ(schemas.at("GameDataQuotaError"), GameDataQuotaError::schema());
-    EXPECT_EQ(schemas.at("GameDataBatchRequest"), GameDataBatchRequest::schema());
-    EXPECT_EQ(schemas.at("GameDataBatchResponse"), GameDataBatchResponse::schema());
+    test_support::expect_components_registered<GameDataKeyValue, GameDataSetRequest, GameDataSuccess,
+                                               GameDataQuotaError, GameDataBatchRequest, GameDataBatchResponse>(
+        document);
 
     const auto& responses = document.components->responses;
     EXPECT_EQ(responses.at("GameDataKeyValue"), GameDataKeyValue::response().response);

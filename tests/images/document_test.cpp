@@ -13,7 +13,6 @@
 #include "images/image_generate.hpp"
 #include "images/image_generate_operation.hpp"
 #include "openapi/writers.hpp"
-#include "registration.hpp"
 #include "support/cases.hpp"
 
 namespace {

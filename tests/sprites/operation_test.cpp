@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "openapi/writers.hpp"
 #include "registration.hpp"
 #include "sprites/jobs.hpp"
 #include "sprites/requests.hpp"

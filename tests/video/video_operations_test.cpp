@@ -3,7 +3,6 @@
 // how the assembled document carries them.
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,7 +12,6 @@
 #include "openapi/writers.hpp"
 #include "registration.hpp"
 #include "support/cases.hpp"
-#include "support/json_text.hpp"
 #include "support/standard_responses.hpp"
 #include "video/example_values.hpp"
 #include "video/expected_video_json.hpp"
@@ -25,7 +23,6 @@
 namespace {
 
 using namespace developer_api;
-using test_support::compact;
 
 static_assert(OperationSpec<video_generate>);
 static_assert(OperationSpec<video_generate_from_image>);
@@ -163,23 +160,14 @@ TEST(VideoCollectors, EachAppendsItsRequestTypeOnly) {
 
 TEST(VideoInTheDocument, OperationsSchemasAndResponsesStandUnderTheirNames) {
     const openapi::Document document = build_document();
-    for (const OperationCase& c : operation_cases()) {
-        SCOPED_TRACE(std::string(c.name));
-        const auto found = document.paths.items.find(std::string(c.path));
-        ASSERT_NE(found, document.paths.items.end());
-        openapi::PathItem item = found->second;
-        ASSERT_TRUE(item.slot(c.method).has_value());
-        EXPECT_EQ(*item.slot(c.method), c.tagged());
-        item.slot(c.method).reset();
-        EXPECT_EQ(item, openapi::PathItem{});
-    }
+    test_support::expect_alone_under_its_path<video_generate>(document);
+    test_support::expect_alone_under_its_path<video_generate_from_image>(document);
+    test_support::expect_alone_under_its_path<video_get_job>(document);
+    test_support::expect_alone_under_its_path<model3d_generate_from_image>(document);
+    test_support::expect_alone_under_its_path<model3d_get_job>(document);
 
-    const auto& schemas = document.components->schemas;
-    EXPECT_EQ(schemas.at("VideoGenerateRequest"), VideoGenerateRequest::schema());
-    EXPECT_EQ(schemas.at("VideoGenerateData"), VideoGenerateData::schema());
-    EXPECT_EQ(schemas.at("VideoGenerateFromImageRequest"), VideoGenerateFromImageRequest::schema());
-    EXPECT_EQ(schemas.at("VideoGenerateFromImageData"), VideoGenerateFromImageData::schema());
-    EXPECT_EQ(schemas.at("VideoJobData"), VideoJobData::schema());
+    test_support::expect_components_registered<VideoGenerateRequest, VideoGenerateData, VideoGenerateFromImageRequest,
+                                               VideoGenerateFromImageData, VideoJobData>(document);
 
     const auto& responses = document.components->responses;
     EXPECT_EQ(responses.at("VideoGenerateData"), VideoGenerateData::response().response);
