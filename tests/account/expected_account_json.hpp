@@ -28,10 +28,4 @@ inline constexpr const char* kCatalogModelsSchemaJson = R"json(
   "object": {"type": "string", "description": "Always `list`", "example": "list"}}}
 )json";
 
-// The inline body of the 400, 404 and 502 error statuses.
-inline constexpr const char* kRequestErrorObjectJson = R"json(
-{"type": "object", "required": ["message"],
- "properties": {"message": {"type": "string", "description": "Error message"}}}
-)json";
-
 }  // namespace account_test

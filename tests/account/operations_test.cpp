@@ -15,6 +15,7 @@
 #include "profiles/ai_profile_list_entry.hpp"
 #include "registration.hpp"
 #include "support/cases.hpp"
+#include "support/standard_responses.hpp"
 
 namespace {
 
@@ -28,63 +29,22 @@ static_assert(OperationSpec<list_catalog_models> && ResponseSet<list_catalog_mod
 static_assert(OperationSpec<ingest_upload> && !ResponseSet<ingest_upload>);
 static_assert(OperationSpec<list_ai_profiles> && !ResponseSet<list_ai_profiles>);
 
-constexpr std::string_view kUnauthorized =
-    R"json("401": {"description": "The user must be authenticated in the Quorvex App."})json";
-constexpr std::string_view kInsufficientCredits =
-    R"json("402": {"description": "Insufficient credits to complete the request.",
-                   "content": {"application/json": {"schema": {"$ref": "#/components/schemas/RequestError"}}}})json";
-constexpr std::string_view kTooManyRequests =
-    R"json("429": {"description": "Too many requests have been made to the server."})json";
-constexpr std::string_view kInternalError = R"json("500": {"description": "Internal server error"})json";
-
-// An error status answered with the inline {"message"} object and an empty description.
-std::string request_error_status(std::string_view status) {
-    std::string text = "\"";
-    text += status;
-    text += R"json(": {"description": "", "content": {"application/json": {"schema": )json";
-    text += account_test::kRequestErrorObjectJson;
-    text += "}}}";
-    return text;
-}
-
-// A 200 with a description and an inline JSON body.
-std::string success_status(std::string_view description, std::string_view schema_json) {
-    std::string text = R"json("200": {"description": ")json";
-    text += description;
-    text += R"json(", "content": {"application/json": {"schema": )json";
-    text += schema_json;
-    text += "}}}";
-    return text;
-}
-
-// The statuses, joined in the order given (which is their text order).
-std::string responses_object(const std::vector<std::string>& statuses) {
-    std::string text = "{";
-    for (const std::string& status : statuses) {
-        if (text.size() > 1) text += ", ";
-        text += status;
-    }
-    text += "}";
-    return text;
-}
+using test_support::json_response;
+using test_support::kRequestErrorInlineJson;
+using test_support::response_set_json;
 
 std::string login_to_web_responses_json() {
-    return responses_object({success_status("", account_test::kWebApiTokenSchemaJson), std::string(kUnauthorized),
-                             std::string(kInsufficientCredits), request_error_status("404"),
-                             std::string(kTooManyRequests), std::string(kInternalError)});
+    return response_set_json(json_response("", account_test::kWebApiTokenSchemaJson),
+                             {{"404", kRequestErrorInlineJson}});
 }
 
 std::string get_joules_responses_json() {
-    return responses_object({success_status("Joules response", account_test::kJoulesSchemaJson),
-                             std::string(kUnauthorized), std::string(kInsufficientCredits),
-                             std::string(kTooManyRequests), std::string(kInternalError)});
+    return response_set_json(json_response("Joules response", account_test::kJoulesSchemaJson));
 }
 
 std::string list_catalog_models_responses_json() {
-    return responses_object({success_status("The Quorvex model catalogue.", account_test::kCatalogModelsSchemaJson),
-                             request_error_status("400"), std::string(kUnauthorized),
-                             std::string(kInsufficientCredits), std::string(kTooManyRequests),
-                             std::string(kInternalError), request_error_status("502")});
+    return response_set_json(json_response("The Quorvex model catalogue.", account_test::kCatalogModelsSchemaJson),
+                             {{"400", kRequestErrorInlineJson}, {"502", kRequestErrorInlineJson}});
 }
 
 const std::vector<OperationCase>& operation_cases() {
