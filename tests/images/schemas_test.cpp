@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,27 +18,16 @@
 #include "images/image_generate_operation.hpp"
 #include "openapi/writers.hpp"
 #include "support/cases.hpp"
-#include "support/json_text.hpp"
 
 namespace {
 
 using namespace developer_api;
-using test_support::compact;
 using images_test::kPng;
 using images_test::kPngDataUrl;
 using images_test::with_member;
 
-struct SchemaCase {
-    std::string_view name;         // the component name
-    std::string_view schema_name;  // the type's own component name
-    openapi::Schema (*build)();
-    std::string expected_json;
-};
-
-template <SchemaProvider T>
-SchemaCase schema_case(std::string_view name, std::string expected_json) {
-    return {name, T::schema_name, &T::schema, std::move(expected_json)};
-}
+using test_support::SchemaCase;
+using test_support::schema_case;
 
 const std::vector<SchemaCase>& schema_cases() {
     static const std::vector<SchemaCase> cases = {
@@ -147,18 +135,8 @@ const std::vector<SchemaCase>& schema_cases() {
 
 TEST(ImagesSchemas, EachComponentIsWrittenExactly) {
     ASSERT_EQ(schema_cases().size(), 12u);
-    for (const SchemaCase& c : schema_cases()) {
-        SCOPED_TRACE(std::string(c.name));
-        EXPECT_EQ(c.schema_name, c.name);
-        EXPECT_EQ(compact(openapi::to_json(c.build())), compact(c.expected_json));
-    }
-}
-
-TEST(ImagesSchemas, TwoCallsBuildEqualSchemas) {
-    for (const SchemaCase& c : schema_cases()) {
-        SCOPED_TRACE(std::string(c.name));
-        EXPECT_EQ(c.build(), c.build());
-    }
+    // Also: two calls build equal schemas.
+    test_support::expect_schemas_written_exactly(schema_cases());
 }
 
 // Bounds and example numbers are integers in the YAML form as well.
@@ -216,10 +194,7 @@ TEST(ImagesCollectors, AppendTheirPairsInOrderWithTheSchemasOfTheirTypes) {
         {"EmbeddingUsage", &EmbeddingUsage::collect_schemas, {}},
     };
 
-    std::map<std::string, openapi::Schema> schema_by_name;
-    for (const SchemaCase& c : schema_cases()) schema_by_name.emplace(std::string(c.name), c.build());
-
-    test_support::expect_collectors_give(cases, schema_by_name);
+    test_support::expect_collectors_give(cases, test_support::schemas_by_name(schema_cases()));
 }
 
 TEST(ImagesCollectors, AppendAfterWhatTheListAlreadyHolds) {

@@ -2,7 +2,6 @@
 // and their named responses, each compared with its JSON text written out by hand.
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,17 +25,8 @@ namespace {
 using namespace developer_api;
 using test_support::compact;
 
-struct SchemaCase {
-    std::string_view name;         // the component name
-    std::string_view schema_name;  // the type's own component name
-    openapi::Schema (*build)();
-    std::string expected_json;
-};
-
-template <SchemaProvider T>
-SchemaCase schema_case(std::string_view name, std::string expected_json) {
-    return {name, T::schema_name, &T::schema, std::move(expected_json)};
-}
+using test_support::SchemaCase;
+using test_support::schema_case;
 
 const std::vector<SchemaCase>& schema_cases() {
     static const std::vector<SchemaCase> cases = {
@@ -134,18 +124,8 @@ const std::vector<SchemaCase>& schema_cases() {
 
 TEST(SpeechSchemas, EachComponentIsWrittenExactly) {
     ASSERT_EQ(schema_cases().size(), 14u);
-    for (const SchemaCase& c : schema_cases()) {
-        SCOPED_TRACE(std::string(c.name));
-        EXPECT_EQ(c.schema_name, c.name);
-        EXPECT_EQ(compact(openapi::to_json(c.build())), compact(c.expected_json));
-    }
-}
-
-TEST(SpeechSchemas, TwoCallsBuildEqualSchemas) {
-    for (const SchemaCase& c : schema_cases()) {
-        SCOPED_TRACE(std::string(c.name));
-        EXPECT_EQ(c.build(), c.build());
-    }
+    // Also: two calls build equal schemas.
+    test_support::expect_schemas_written_exactly(schema_cases());
 }
 
 // The long texts keep their exact length, em dashes and line feeds included,
@@ -210,10 +190,7 @@ TEST(SpeechCollectors, AppendTheirPairsInDeclarationOrderThenRecurse) {
         {"SetLanguageRequest", &SetLanguageRequest::collect_schemas, {}},
     };
 
-    std::map<std::string, openapi::Schema> schema_by_name;
-    for (const SchemaCase& c : schema_cases()) schema_by_name.emplace(std::string(c.name), c.build());
-
-    test_support::expect_collectors_give(cases, schema_by_name);
+    test_support::expect_collectors_give(cases, test_support::schemas_by_name(schema_cases()));
 }
 
 // ---------------------------------------------------------------------------

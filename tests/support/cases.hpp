@@ -34,6 +34,13 @@ SchemaCase schema_case(std::string_view name, std::string_view expected_json,
     return {name, T::schema_name, &T::schema, &T::collect_schemas, std::string(expected_json), std::move(collected)};
 }
 
+// Each row's schema under the row's name, for the collector checks.
+inline std::map<std::string, openapi::Schema> schemas_by_name(const std::vector<SchemaCase>& cases) {
+    std::map<std::string, openapi::Schema> schemas;
+    for (const SchemaCase& c : cases) schemas.emplace(std::string(c.name), c.build());
+    return schemas;
+}
+
 struct OperationCase {
     std::string_view name;
     std::string_view path;
