@@ -83,6 +83,13 @@ inline std::vector<std::string> names_of(const developer_api::NamedSchemaList& l
     return names;
 }
 
+// What a collector leaves in a list that already holds one pair, "Earlier".
+inline developer_api::NamedSchemaList collect_after_earlier(void (*collect)(developer_api::NamedSchemaList&)) {
+    developer_api::NamedSchemaList list{{"Earlier", [] { return openapi::Schema(openapi::string()); }}};
+    collect(list);
+    return list;
+}
+
 // The names that a collector leaves after one pair already in the list.
 inline std::vector<std::string> after_earlier(const std::vector<std::string>& collected) {
     std::vector<std::string> names{"Earlier"};
@@ -130,8 +137,7 @@ inline void expect_schemas_written_exactly(const std::vector<SchemaCase>& cases)
 inline void expect_schema_collectors_append(const std::vector<SchemaCase>& cases) {
     for (const SchemaCase& c : cases) {
         SCOPED_TRACE(std::string(c.name));
-        developer_api::NamedSchemaList list{{"Earlier", [] { return openapi::Schema(openapi::string()); }}};
-        c.collect(list);
+        const developer_api::NamedSchemaList list = collect_after_earlier(c.collect);
         EXPECT_EQ(names_of(list), after_earlier(c.collected));
         for (std::size_t i = 1; i < list.size(); ++i) {
             for (const SchemaCase& other : cases) {
@@ -172,8 +178,7 @@ inline void expect_operations_registered_alone(const std::vector<OperationCase>&
 inline void expect_operation_collectors_append(const std::vector<OperationCase>& cases) {
     for (const OperationCase& c : cases) {
         SCOPED_TRACE(std::string(c.name));
-        developer_api::NamedSchemaList list{{"Earlier", [] { return openapi::Schema(openapi::string()); }}};
-        c.collect(list);
+        const developer_api::NamedSchemaList list = collect_after_earlier(c.collect);
         EXPECT_EQ(names_of(list), after_earlier(c.collected));
     }
 }
