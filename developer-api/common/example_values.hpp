@@ -16,6 +16,13 @@ inline constexpr std::string_view kExamplePngBase64 =
 // show.
 inline constexpr std::string_view kExampleJobId = "a1b2c3d4-e5f6-7890-abcd-ef1234567890";
 
+// The texts and the creation time that every job status answer (video,
+// sprites) shows.
+inline constexpr const char* kJobStatusDescription =
+    "Current job status: \"pending\", \"processing\", \"completed\", or \"failed\"";
+inline constexpr const char* kJobCreatedAtDescription = "ISO 8601 timestamp of when the job was created";
+inline constexpr const char* kExampleJobCreatedAt = "2026-02-18T12:00:00Z";
+
 // The download addresses in the examples of finished jobs point at this site,
 // a host reserved for examples, and carry this placeholder as their `token`
 // parameter, plainly not a real signature. The paths after the site are fixed

@@ -1,5 +1,5 @@
-// The named responses whose text is their object's own: a 200 that carries
-// the schema inline and is described as the schema is.
+// The named responses whose text is their object's own: a response that
+// carries the schema inline and is described as the schema is.
 #pragma once
 
 #include <optional>

@@ -1,5 +1,6 @@
 #include "speech/voices.hpp"
 
+#include "common/named_response.hpp"
 #include "common/request_error.hpp"
 
 namespace developer_api {
@@ -17,11 +18,10 @@ Schema Voice::schema() {
 }
 
 NamedResponse ListVoices::response() {
-    const std::string description = "List Voices Response\n\nResponse for the List Voices endpoint";
-    Schema body = object()
-                      .required_property("voices", array(ref(Voice::schema_name)).description("List of available voices"))
-                      .description(description);
-    return {"ListVoices", json_response(description, std::move(body))};
+    return inline_named_response(
+        "ListVoices", object()
+                          .required_property("voices", array(ref(Voice::schema_name)).description("List of available voices"))
+                          .description("List Voices Response\n\nResponse for the List Voices endpoint"));
 }
 
 Responses list_voices_responses() { return response_set(ListVoices::response().response); }

@@ -9,10 +9,8 @@ using namespace openapi;
 
 namespace {
 
-// Every job answer carries the same job id and status texts.
+// Every job answer carries the same job id text.
 constexpr const char* kJobIdDescription = "Job ID — poll GET /v1/sprite/job/{job_id} until status is \"completed\"";
-constexpr const char* kJobStatusDescription =
-    "Current job status: \"pending\", \"processing\", \"completed\", or \"failed\"";
 
 }  // namespace
 
@@ -47,7 +45,7 @@ Schema SpriteJobData::schema() {
                                 "such as\n`spritesheet_url` (PNG spritesheet) and `gif_url` (animated GIF)."))
         .property("error", any_value().description("Error details (only present when status is \"failed\")"))
         .property("progress", any_value().description("Job progress info (may be present while processing)"))
-        .required_property("created_at", string().description("ISO 8601 timestamp of when the job was created"))
+        .required_property("created_at", string().description(kJobCreatedAtDescription))
         .property("started_at", string().nullable().description(
                                     "ISO 8601 timestamp of when the job started (if started)"))
         .property("finished_at", string().nullable().description(
@@ -64,7 +62,7 @@ NamedResponse SpriteJobData::response() {
                                           {"spritesheet_url", example_download_url("/sprites/sheet.png")},
                                           {"gif_url", example_download_url("/sprites/animation.gif")},
                                       })},
-                           {"created_at", "2026-02-18T12:00:00Z"}}));
+                           {"created_at", kExampleJobCreatedAt}}));
 }
 
 }  // namespace developer_api

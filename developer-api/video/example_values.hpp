@@ -1,5 +1,5 @@
-// The example values of the video answers and requests, kept together so that
-// each literal is written once.
+// The example download address of the video answers, shared by the job
+// status answer and the tests that check it.
 #pragma once
 
 #include <string>

@@ -11,15 +11,14 @@ using namespace openapi;
 Schema VideoJobData::schema() {
     return object()
         .required_property("id", string().description("Unique job ID"))
-        .required_property("status", string().description(
-                                         "Current job status: \"pending\", \"processing\", \"completed\", or \"failed\""))
+        .required_property("status", string().description(kJobStatusDescription))
         .property("prompt", string().nullable().description("The prompt used for generation"))
         .property("aspect_ratio", string().nullable().description("Video aspect ratio used for generation"))
         .property("video_url", string().nullable().description(
                                    "Signed URL to download the video (only present when status is \"completed\")"))
         .property("error_message", string().nullable().description(
                                        "Error details (only present when status is \"failed\")"))
-        .required_property("created_at", string().description("ISO 8601 timestamp of when the job was created"))
+        .required_property("created_at", string().description(kJobCreatedAtDescription))
         .property("provider", string().nullable().description(
                                   "Video model ID, e.g. \"fal-wan-3.0\" (absent for jobs created before September 2026)"))
         .property("model_name", string().nullable().description("Video model name, e.g. \"Wan 3.0\""))
@@ -38,7 +37,7 @@ NamedResponse VideoJobData::response() {
                                                  {"prompt", "The cat slowly blinks and flicks its tail"},
                                                  {"aspect_ratio", "16:9"},
                                                  {"video_url", JsonValue(video_examples::signed_video_url())},
-                                                 {"created_at", "2026-02-18T12:00:00Z"}});
+                                                 {"created_at", kExampleJobCreatedAt}});
     return inline_named_response(schema_name, schema(), example);
 }
 
