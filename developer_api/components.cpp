@@ -61,6 +61,7 @@ namespace developer_api {
 
 namespace {
 
+using openapi::OrReference;
 using openapi::Response;
 using openapi::Schema;
 using openapi::SortedMap;
@@ -84,7 +85,7 @@ void register_schema(SortedMap<Schema>& schemas) {
 }
 
 template <ResponseType T>
-void register_response(SortedMap<Response>& responses) {
+void register_response(SortedMap<OrReference<Response>>& responses) {
     NamedResponse named = T::response();
     responses.insert_or_assign(std::move(named.name), std::move(named.response));
 }
@@ -181,7 +182,7 @@ void register_schemas(SortedMap<Schema>& s) {
     register_schema<OpenAiErrorDetail>(s);
 }
 
-void register_responses(SortedMap<Response>& r) {
+void register_responses(SortedMap<OrReference<Response>>& r) {
     register_response<Health>(r);
     register_response<ChatCompletion>(r);
     register_response<ChatCompletionSuccessResponse>(r);

@@ -169,7 +169,7 @@ void write_json(const Document& document, std::string& out) { append_json(docume
 
 std::string to_json(const Schema& schema) { return json_text(schema); }
 std::string to_json(const Operation& operation) { return json_text(operation); }
-std::string to_json(const Response& response) { return json_text(response); }
+std::string to_json(const OrReference<Response>& response) { return json_text(response); }
 std::string to_json(const JsonValue& value) { return json_text(value); }
 
 std::string json_double(double value) {

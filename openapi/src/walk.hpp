@@ -209,6 +209,11 @@ public:
 
     void value(const Box<Schema>& s) { value(*s); }
 
+    template <class T>
+    void value(const OrReference<T>& v) {
+        v.visit([this](const auto& x) { value(x); });
+    }
+
 private:
     void key(std::string_view k) { e_.key(k); }
 
@@ -266,16 +271,30 @@ private:
         map(entries);
     }
 
+    void type_names(Type t) { e_.string(type_name(t)); }
+    void type_names(const std::vector<Type>& names) {
+        e_.begin_array();
+        for (Type n : names) type_names(n);
+        e_.end_array();
+    }
+
+    // The type of a schema that may be untyped: absent then.
     void schema_type(const SchemaType& t) {
-        if (const Type* single = std::get_if<Type>(&t)) {
-            key("type");
-            e_.string(type_name(*single));
-        } else if (const auto* names = std::get_if<std::vector<Type>>(&t)) {
-            key("type");
-            e_.begin_array();
-            for (Type n : *names) e_.string(type_name(n));
-            e_.end_array();
-        }
+        if (const Type* single = std::get_if<Type>(&t))
+            stated_type(*single);
+        else if (const auto* names = std::get_if<std::vector<Type>>(&t))
+            stated_type(*names);
+    }
+
+    // The type of a schema that always states one.
+    void schema_type(const StatedType& t) {
+        std::visit([this](const auto& names) { stated_type(names); }, t);
+    }
+
+    template <class Names>
+    void stated_type(const Names& names) {
+        key("type");
+        type_names(names);
     }
 
     void boolean_or_schema(std::string_view k, const std::variant<bool, Box<Schema>>& v) {
@@ -368,7 +387,9 @@ private:
         e_.end_object();
     }
 
-    void schema(const Reference& r) {
+    void schema(const Reference& r) { value(r); }
+
+    void value(const Reference& r) {
         e_.begin_object();
         member("$ref", r.ref);
         nonempty("description", r.description);

@@ -40,7 +40,7 @@ TEST(ChatInTheDocument, OperationSchemasAndResponsesStandUnderTheirNames) {
     EXPECT_EQ(responses.at("ChatCompletion"), ChatCompletion::response().response);
     ASSERT_TRUE(responses.contains("ChatCompletionSuccessResponse"));
     EXPECT_EQ(responses.at("ChatCompletionSuccessResponse"), item.post->responses.at("200"));
-    EXPECT_EQ(responses.at("ChatCompletionSuccessResponse").description, "");
+    EXPECT_EQ(responses.at("ChatCompletionSuccessResponse").as<openapi::Response>().description, "");
 }
 
 // The chunk record is documented among the components only.

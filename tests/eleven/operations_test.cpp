@@ -131,7 +131,7 @@ TEST(ElevenOperations, CollectorsAppendTheirTypesInOrder) {
 TEST(ElevenOperations, SpeechOperationsDifferOnlyInIdAndAudioText) {
     openapi::Operation streamed = eleven_text_to_speech_stream::operation();
     streamed.operationId = "text_to_speech";
-    streamed.responses.at("200").description = "Audio bytes";
+    streamed.responses.at("200").as<openapi::Response>().description = "Audio bytes";
     EXPECT_EQ(streamed, eleven_text_to_speech::operation());
 }
 

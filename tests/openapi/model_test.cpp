@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <type_traits>
 
 #include "openapi/builders.hpp"
 #include "openapi/writers.hpp"
@@ -15,6 +16,10 @@ Operation operation_with_id(std::string id) {
     Operation op;
     op.operationId = std::move(id);
     return op;
+}
+
+Reference reference(std::string location, std::string description = {}, std::string summary = {}) {
+    return Reference{.ref = std::move(location), .description = std::move(description), .summary = std::move(summary)};
 }
 
 std::vector<std::string> keys_of(const auto& map) {
@@ -190,6 +195,235 @@ INSTANTIATE_TEST_SUITE_P(
                    "  \"maximum\": 10,\n  \"minimum\": 0\n}",
                    "type: integer\nformat: int32\nmultipleOf: 2\nmaximum: 10\nminimum: 0\n"}));
 
+// An array schema always states its type: it cannot be made untyped.
+static_assert(!std::is_assignable_v<decltype(ArraySchema::type)&, std::monostate>);
+static_assert(std::is_assignable_v<decltype(ObjectSchema::type)&, std::monostate>);
+
+// A Reference in place of a response, a component response or a named
+// example, beside plain entries of the same map and in the map's order.
+struct ReferenceCase {
+    const char* what;
+    Document document;
+    std::string json;
+    std::string yaml;
+};
+
+class ReferenceAlternatives : public ::testing::TestWithParam<ReferenceCase> {};
+
+TEST_P(ReferenceAlternatives, WrittenAsReferenceObjects) {
+    std::string json;
+    write_json(GetParam().document, json);
+    EXPECT_EQ(json, GetParam().json) << GetParam().what;
+    EXPECT_EQ(to_yaml(GetParam().document), GetParam().yaml) << GetParam().what;
+}
+
+namespace {
+
+Document titled_document() {
+    Document d;
+    d.info.title = "T";
+    d.info.version = "1";
+    return d;
+}
+
+Document document_with_get(Operation op) {
+    Document d = titled_document();
+    PathItem item;
+    item.get = std::move(op);
+    d.paths.add_path_item("/p", std::move(item));
+    return d;
+}
+
+Document responses_with_references() {
+    Operation op;
+    op.responses["500"] = reference("#/components/responses/Error");
+    op.responses["200"] = response("ok");
+    op.responses["404"] = reference("#/components/responses/NotFound", "d", "s");
+    return document_with_get(std::move(op));
+}
+
+Document examples_with_a_reference() {
+    MediaType body = media(string());
+    Example summary_only;
+    summary_only.summary = "c";
+    body.examples["c"] = summary_only;
+    body.examples["b"] = reference("#/components/examples/B", "", "s");
+    body.examples["a"] = example_value(1);
+    Operation op;
+    op.requestBody = request_body("application/json", std::move(body));
+    return document_with_get(std::move(op));
+}
+
+Document component_responses_with_a_reference() {
+    Components components;
+    components.responses.emplace("Ok", response(""));
+    components.responses.emplace("Gone", reference("#/components/responses/Error", "d"));
+    components.responses.emplace("Error", response("e"));
+    Document d = titled_document();
+    d.components = std::move(components);
+    return d;
+}
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ReferenceAlternatives,
+    ::testing::Values(
+        ReferenceCase{"responses", responses_with_references(),
+                      "{\n"
+                      "  \"openapi\": \"3.1.0\",\n"
+                      "  \"info\": {\n"
+                      "    \"title\": \"T\",\n"
+                      "    \"version\": \"1\"\n"
+                      "  },\n"
+                      "  \"paths\": {\n"
+                      "    \"/p\": {\n"
+                      "      \"get\": {\n"
+                      "        \"responses\": {\n"
+                      "          \"200\": {\n"
+                      "            \"description\": \"ok\"\n"
+                      "          },\n"
+                      "          \"404\": {\n"
+                      "            \"$ref\": \"#/components/responses/NotFound\",\n"
+                      "            \"description\": \"d\",\n"
+                      "            \"summary\": \"s\"\n"
+                      "          },\n"
+                      "          \"500\": {\n"
+                      "            \"$ref\": \"#/components/responses/Error\"\n"
+                      "          }\n"
+                      "        }\n"
+                      "      }\n"
+                      "    }\n"
+                      "  }\n"
+                      "}",
+                      "openapi: 3.1.0\n"
+                      "info:\n"
+                      "  title: T\n"
+                      "  version: '1'\n"
+                      "paths:\n"
+                      "  /p:\n"
+                      "    get:\n"
+                      "      responses:\n"
+                      "        '200':\n"
+                      "          description: ok\n"
+                      "        '404':\n"
+                      "          $ref: '#/components/responses/NotFound'\n"
+                      "          description: d\n"
+                      "          summary: s\n"
+                      "        '500':\n"
+                      "          $ref: '#/components/responses/Error'\n"},
+        ReferenceCase{"named examples of a media type", examples_with_a_reference(),
+                      "{\n"
+                      "  \"openapi\": \"3.1.0\",\n"
+                      "  \"info\": {\n"
+                      "    \"title\": \"T\",\n"
+                      "    \"version\": \"1\"\n"
+                      "  },\n"
+                      "  \"paths\": {\n"
+                      "    \"/p\": {\n"
+                      "      \"get\": {\n"
+                      "        \"requestBody\": {\n"
+                      "          \"content\": {\n"
+                      "            \"application/json\": {\n"
+                      "              \"schema\": {\n"
+                      "                \"type\": \"string\"\n"
+                      "              },\n"
+                      "              \"examples\": {\n"
+                      "                \"a\": {\n"
+                      "                  \"value\": 1\n"
+                      "                },\n"
+                      "                \"b\": {\n"
+                      "                  \"$ref\": \"#/components/examples/B\",\n"
+                      "                  \"summary\": \"s\"\n"
+                      "                },\n"
+                      "                \"c\": {\n"
+                      "                  \"summary\": \"c\"\n"
+                      "                }\n"
+                      "              }\n"
+                      "            }\n"
+                      "          },\n"
+                      "          \"required\": true\n"
+                      "        },\n"
+                      "        \"responses\": {}\n"
+                      "      }\n"
+                      "    }\n"
+                      "  }\n"
+                      "}",
+                      "openapi: 3.1.0\n"
+                      "info:\n"
+                      "  title: T\n"
+                      "  version: '1'\n"
+                      "paths:\n"
+                      "  /p:\n"
+                      "    get:\n"
+                      "      requestBody:\n"
+                      "        content:\n"
+                      "          application/json:\n"
+                      "            schema:\n"
+                      "              type: string\n"
+                      "            examples:\n"
+                      "              a:\n"
+                      "                value: 1\n"
+                      "              b:\n"
+                      "                $ref: '#/components/examples/B'\n"
+                      "                summary: s\n"
+                      "              c:\n"
+                      "                summary: c\n"
+                      "        required: true\n"
+                      "      responses: {}\n"},
+        ReferenceCase{"component responses", component_responses_with_a_reference(),
+                      "{\n"
+                      "  \"openapi\": \"3.1.0\",\n"
+                      "  \"info\": {\n"
+                      "    \"title\": \"T\",\n"
+                      "    \"version\": \"1\"\n"
+                      "  },\n"
+                      "  \"paths\": {},\n"
+                      "  \"components\": {\n"
+                      "    \"responses\": {\n"
+                      "      \"Error\": {\n"
+                      "        \"description\": \"e\"\n"
+                      "      },\n"
+                      "      \"Gone\": {\n"
+                      "        \"$ref\": \"#/components/responses/Error\",\n"
+                      "        \"description\": \"d\"\n"
+                      "      },\n"
+                      "      \"Ok\": {\n"
+                      "        \"description\": \"\"\n"
+                      "      }\n"
+                      "    }\n"
+                      "  }\n"
+                      "}",
+                      "openapi: 3.1.0\n"
+                      "info:\n"
+                      "  title: T\n"
+                      "  version: '1'\n"
+                      "paths: {}\n"
+                      "components:\n"
+                      "  responses:\n"
+                      "    Error:\n"
+                      "      description: e\n"
+                      "    Gone:\n"
+                      "      $ref: '#/components/responses/Error'\n"
+                      "      description: d\n"
+                      "    Ok:\n"
+                      "      description: ''\n"}));
+
+TEST(ReferenceAlternatives, AnEntryHoldsTheObjectOrTheReference) {
+    Responses responses;
+    responses["200"] = response("ok");
+    responses["404"] = reference("#/components/responses/NotFound");
+    responses["200"] = reference("#/components/responses/Ok");  // an equal status replaces the entry
+    EXPECT_TRUE(responses.at("200").is<Reference>());
+    EXPECT_EQ(responses.at("200").as<Reference>().ref, "#/components/responses/Ok");
+    EXPECT_FALSE(responses.at("404").is<Response>());
+
+    // A default entry holds an empty object, and compares equal to one.
+    EXPECT_TRUE(OrReference<Example>().is<Example>());
+    EXPECT_EQ(OrReference<Response>(), Response{});
+    EXPECT_NE(OrReference<Response>(reference("#/components/responses/Ok")), Response{});
+}
+
 TEST(PathItems, ServersOfAPathItemAndOfAnOperationStandInTheirPlaces) {
     Document d;
     d.info.title = "T";
@@ -348,6 +582,7 @@ Document every_member_document() {
     Example example{.summary = "s", .description = "d", .value = JsonValue(1), .externalValue = "x"};
     MediaType media_type = media(ref("O"), JsonValue::object({{"k", 1}}));
     media_type.examples["e"] = example;
+    media_type.examples["r"] = reference("#/components/examples/E", "d", "s");
     Operation op;
     op.tags = std::vector<std::string>{"T"};
     op.summary = "s";
@@ -356,6 +591,7 @@ Document every_member_document() {
     op.parameters = std::vector<Parameter>{every_parameter_member()};
     op.requestBody = RequestBody{.description = "d", .content = {{"application/json", media_type}}, .required = true};
     op.responses["200"] = response("ok", "application/json", media(ref("O")));
+    op.responses["404"] = reference("#/components/responses/E", "d", "s");
     op.deprecated = true;
     op.servers = std::vector<Server>{{.url = "/o", .description = "d"}};
     PathItem item;
@@ -423,6 +659,7 @@ Document every_member_document() {
     components.schemas.emplace("Y", any_of_schema);
     components.schemas.emplace("R", ref("O").description("d").summary("s"));
     components.responses.emplace("E", response("e", "text/plain", media(string())));
+    components.responses.emplace("F", reference("#/components/responses/E", "d", "s"));
     d.components = components;
     d.tags = std::vector<Tag>{{.name = "T", .description = "d"}};
     return d;
@@ -469,7 +706,10 @@ void expect_member_order(const test_support::ParsedTree& doc) {
     EXPECT_EQ(member_keys(media_type), (Keys{"schema", "example", "examples"}));
     EXPECT_EQ(member_keys(member(member(media_type, "examples"), "e")),
               (Keys{"summary", "description", "value", "externalValue"}));
+    const Keys reference{"$ref", "description", "summary"};
+    EXPECT_EQ(member_keys(member(member(media_type, "examples"), "r")), reference);
     EXPECT_EQ(member_keys(member(member(op, "responses"), "200")), (Keys{"description", "content"}));
+    EXPECT_EQ(member_keys(member(member(op, "responses"), "404")), reference);
 
     const auto& components = member(doc, "components");
     EXPECT_EQ(member_keys(components), (Keys{"schemas", "responses"}));
@@ -488,7 +728,11 @@ void expect_member_order(const test_support::ParsedTree& doc) {
     EXPECT_EQ(member_keys(member(schemas, "X")),
               (Keys{"oneOf", "type", "title", "description", "default", "example", "examples"}));
     EXPECT_EQ(member_keys(member(schemas, "Y")), (Keys{"anyOf", "type", "description", "default", "example", "examples"}));
-    EXPECT_EQ(member_keys(member(schemas, "R")), (Keys{"$ref", "description", "summary"}));
+    EXPECT_EQ(member_keys(member(schemas, "R")), reference);
+    const auto& responses = member(components, "responses");
+    EXPECT_EQ(member_keys(responses), (Keys{"E", "F"}));
+    EXPECT_EQ(member_keys(member(responses, "E")), (Keys{"description", "content"}));
+    EXPECT_EQ(member_keys(member(responses, "F")), reference);
 }
 
 }  // namespace

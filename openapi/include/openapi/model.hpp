@@ -4,9 +4,9 @@
 //   always     - in every case, also when empty
 //   set        - when the optional holds a value (an empty list included)
 //   non-empty  - only when the text, list or map is not empty
-// Members the generator never sets (security, externalDocs, callbacks,
-// headers, links, encoding, variables, discriminator, xml, extensions) are not
-// modelled.
+// Members the generator never sets (security, externalDocs, $schema,
+// callbacks, headers, links, encoding, variables, securitySchemes,
+// discriminator, xml, extension entries) are not modelled.
 #pragma once
 
 #include <cstdint>
@@ -97,6 +97,8 @@ enum class Type { Object, String, Integer, Number, Boolean, Array, Null };
 
 // A schema's type: untyped (monostate), one type name, or a list of names in order.
 using SchemaType = std::variant<std::monostate, Type, std::vector<Type>>;
+// A type that a schema always states: one type name, or a list of names in order.
+using StatedType = std::variant<Type, std::vector<Type>>;
 
 // A schema bound (multipleOf, maximum, minimum, ...): a signed or unsigned
 // integer, or a double. A whole double is written as the integer it equals.
@@ -110,6 +112,37 @@ struct Reference {
     std::string summary;                   // non-empty
 
     friend bool operator==(const Reference&, const Reference&) = default;
+};
+
+// An object, or a Reference standing in its place: the entries of a responses
+// map, of the component responses and of a media type's named examples. A
+// plain object converts to it, so that the common case is built as before;
+// a default one holds an empty object.
+template <class T>
+class OrReference {
+public:
+    OrReference() = default;
+    OrReference(T object) : value_(std::move(object)) {}
+    OrReference(Reference reference) : value_(std::move(reference)) {}
+
+    // Calls f with the object or the Reference.
+    template <class F>
+    decltype(auto) visit(F&& f) const {
+        return std::visit(std::forward<F>(f), value_);
+    }
+
+    // U is T or Reference.
+    template <class U>
+    bool is() const { return std::holds_alternative<U>(value_); }
+    template <class U>
+    const U& as() const { return std::get<U>(value_); }
+    template <class U>
+    U& as() { return std::get<U>(value_); }
+
+    friend bool operator==(const OrReference&, const OrReference&) = default;
+
+private:
+    std::variant<T, Reference> value_;
 };
 
 // Object, string, integer, number, boolean, null and untyped schemas.
@@ -146,7 +179,7 @@ struct ObjectSchema {
 };
 
 struct ArraySchema {
-    SchemaType type = Type::Array;                 // always
+    StatedType type = Type::Array;                 // always
     std::optional<std::string> title;              // set
     std::variant<bool, Box<Schema>> items;          // always: a schema, or false
     std::vector<Schema> prefixItems;               // non-empty
@@ -273,9 +306,9 @@ struct Example {
 };
 
 struct MediaType {
-    std::optional<Schema> schema;      // set
-    std::optional<JsonValue> example;  // set
-    SortedMap<Example> examples;       // non-empty
+    std::optional<Schema> schema;              // set
+    std::optional<JsonValue> example;          // set
+    SortedMap<OrReference<Example>> examples;  // non-empty
     friend bool operator==(const MediaType&, const MediaType&) = default;
 };
 
@@ -308,8 +341,8 @@ struct Response {
     friend bool operator==(const Response&, const Response&) = default;
 };
 
-// Status text ("200", "401", ...) to response, sorted as texts.
-using Responses = SortedMap<Response>;
+// Status text ("200", "401", ...) to response or Reference, sorted as texts.
+using Responses = SortedMap<OrReference<Response>>;
 
 struct Operation {
     std::optional<std::vector<std::string>> tags;        // set
@@ -355,8 +388,8 @@ struct Paths {
 };
 
 struct Components {
-    SortedMap<Schema> schemas;      // non-empty
-    SortedMap<Response> responses;  // non-empty
+    SortedMap<Schema> schemas;                   // non-empty
+    SortedMap<OrReference<Response>> responses;  // non-empty
     friend bool operator==(const Components&, const Components&) = default;
 };
 

@@ -21,7 +21,8 @@ std::string to_yaml(const Document& document);
 // write it at the top level.
 std::string to_json(const Schema& schema);
 std::string to_json(const Operation& operation);
-std::string to_json(const Response& response);
+// A response, or the Reference that stands in its place.
+std::string to_json(const OrReference<Response>& response);
 std::string to_json(const JsonValue& value);
 std::string to_yaml(const Schema& schema);
 std::string to_yaml(const Operation& operation);
