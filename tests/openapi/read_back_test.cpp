@@ -44,9 +44,11 @@ Document varied_document() {
                                  {"list", JsonValue::array({JsonValue::array({1, 2}), JsonValue::object(), "x"})}});
     body.examples["1_text"] = e;
     body.examples["empty"] = Example{};
+    body.examples["shared"] = Reference{"#/components/examples/Shared", "Note: shared", ""};
     op.requestBody = request_body("application/json", body);
     op.responses["200"] = response("", "application/json", media(object().required_property("v", string())));
     op.responses["401"] = response("The user must be authenticated.");
+    op.responses["404"] = Reference{"#/components/responses/EmptyResponse", "", "'404'"};
     PathItem item;
     item.post = op;
     d.paths.add_path_item("/games/{game_id}/data/user", item);
@@ -59,6 +61,7 @@ Document varied_document() {
                                  .property("any", any_value().description("Set to {\"type\": \"json\"}"))
                                  .property("enum", string().enum_values({"true", "null", "a b", "-"})));
     c.responses.emplace("EmptyResponse", Response{});
+    c.responses.emplace("Same", Reference{"#/components/responses/EmptyResponse", "true", "null"});
     d.components = c;
     d.tags = std::vector<Tag>{{"System", std::nullopt}, {"3D Model", "Ends\n\n"}};
     return d;
