@@ -1,43 +1,15 @@
 #include "embeddings/request.hpp"
 
-#include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "common/enum_texts.hpp"
+#include "common/json_fields.hpp"
 
 namespace developer_api {
 
 using namespace openapi;
-
-namespace {
-
-// Builds one JSON object member by member; a member replaces an earlier one of
-// the same name. Optional fields are always written, an absent one as null.
-class JsonObjectWriter {
-public:
-    void field(std::string name, JsonValue value) { object_.insert(std::move(name), std::move(value)); }
-
-    void field(std::string name, const std::optional<std::int32_t>& number) {
-        field(std::move(name), number ? JsonValue(*number) : JsonValue(nullptr));
-    }
-
-    void field_embedding_model(std::string name, const std::optional<EmbeddingModel>& model) {
-        field(std::move(name), model ? model->to_json_value() : JsonValue(nullptr));
-    }
-
-    void field_encoding_format(std::string name, const std::optional<EmbeddingEncodingFormat>& format) {
-        field(std::move(name), format ? format->to_json_value() : JsonValue(nullptr));
-    }
-
-    JsonValue finish() && { return std::move(object_); }
-
-private:
-    JsonValue object_ = JsonValue::object();
-};
-
-}  // namespace
+using json_fields::insert_or_null;
 
 Schema EmbeddingInput::schema() {
     return one_of({string(), array(string())})
@@ -92,12 +64,11 @@ Schema EmbeddingRequest::schema() {
 }
 
 JsonValue EmbeddingRequest::to_json_value() const {
-    JsonObjectWriter writer;
-    writer.field("input", input.to_json_value());
-    writer.field_embedding_model("model", model);
-    writer.field("dimensions", dimensions);
-    writer.field_encoding_format("encoding_format", encoding_format);
-    return std::move(writer).finish();
+    JsonValue result = JsonValue::object({{"input", input.to_json_value()}});
+    insert_or_null(result, "model", model);
+    insert_or_null(result, "dimensions", dimensions);
+    insert_or_null(result, "encoding_format", encoding_format);
+    return result;
 }
 
 }  // namespace developer_api
