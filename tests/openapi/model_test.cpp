@@ -219,6 +219,20 @@ TEST_P(ReferenceAlternatives, WrittenAsReferenceObjects) {
 
 namespace {
 
+// The start of the titled document's text, in each form.
+const std::string kTitledJson =
+    "{\n"
+    "  \"openapi\": \"3.1.0\",\n"
+    "  \"info\": {\n"
+    "    \"title\": \"T\",\n"
+    "    \"version\": \"1\"\n"
+    "  },\n";
+const std::string kTitledYaml =
+    "openapi: 3.1.0\n"
+    "info:\n"
+    "  title: T\n"
+    "  version: '1'\n";
+
 Document titled_document() {
     Document d;
     d.info.title = "T";
@@ -270,12 +284,7 @@ INSTANTIATE_TEST_SUITE_P(
     Table, ReferenceAlternatives,
     ::testing::Values(
         ReferenceCase{"responses", responses_with_references(),
-                      "{\n"
-                      "  \"openapi\": \"3.1.0\",\n"
-                      "  \"info\": {\n"
-                      "    \"title\": \"T\",\n"
-                      "    \"version\": \"1\"\n"
-                      "  },\n"
+                      kTitledJson +
                       "  \"paths\": {\n"
                       "    \"/p\": {\n"
                       "      \"get\": {\n"
@@ -296,10 +305,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "    }\n"
                       "  }\n"
                       "}",
-                      "openapi: 3.1.0\n"
-                      "info:\n"
-                      "  title: T\n"
-                      "  version: '1'\n"
+                      kTitledYaml +
                       "paths:\n"
                       "  /p:\n"
                       "    get:\n"
@@ -313,12 +319,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "        '500':\n"
                       "          $ref: '#/components/responses/Error'\n"},
         ReferenceCase{"named examples of a media type", examples_with_a_reference(),
-                      "{\n"
-                      "  \"openapi\": \"3.1.0\",\n"
-                      "  \"info\": {\n"
-                      "    \"title\": \"T\",\n"
-                      "    \"version\": \"1\"\n"
-                      "  },\n"
+                      kTitledJson +
                       "  \"paths\": {\n"
                       "    \"/p\": {\n"
                       "      \"get\": {\n"
@@ -349,10 +350,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "    }\n"
                       "  }\n"
                       "}",
-                      "openapi: 3.1.0\n"
-                      "info:\n"
-                      "  title: T\n"
-                      "  version: '1'\n"
+                      kTitledYaml +
                       "paths:\n"
                       "  /p:\n"
                       "    get:\n"
@@ -372,12 +370,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "        required: true\n"
                       "      responses: {}\n"},
         ReferenceCase{"component responses", component_responses_with_a_reference(),
-                      "{\n"
-                      "  \"openapi\": \"3.1.0\",\n"
-                      "  \"info\": {\n"
-                      "    \"title\": \"T\",\n"
-                      "    \"version\": \"1\"\n"
-                      "  },\n"
+                      kTitledJson +
                       "  \"paths\": {},\n"
                       "  \"components\": {\n"
                       "    \"responses\": {\n"
@@ -394,10 +387,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "    }\n"
                       "  }\n"
                       "}",
-                      "openapi: 3.1.0\n"
-                      "info:\n"
-                      "  title: T\n"
-                      "  version: '1'\n"
+                      kTitledYaml +
                       "paths: {}\n"
                       "components:\n"
                       "  responses:\n"
