@@ -5,7 +5,7 @@
 set -euo pipefail
 packages=(cmake g++ make libunistring-dev)
 if [ "${1:-}" = "--tests" ]; then
-  packages+=(libgtest-dev libbenchmark-dev libyaml-cpp-dev nodejs npm)
+  packages+=(libgtest-dev libbenchmark-dev libyaml-cpp-dev locales nodejs npm)
 fi
 missing=()
 for p in "${packages[@]}"; do

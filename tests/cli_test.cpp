@@ -7,6 +7,8 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <langinfo.h>
+#include <locale.h>
 #include <poll.h>
 #include <pthread.h>
 #include <signal.h>
@@ -15,11 +17,13 @@
 #include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <wctype.h>
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -430,15 +434,111 @@ INSTANTIATE_TEST_SUITE_P(
                     "OpenAPI YAML written to api.yaml\n"}),
     [](const testing::TestParamInfo<SuccessCase>& info) { return std::string(info.param.name); });
 
+// ---------------------------------------------------------------------------
+// Locales with language-specific case rules
+
+// The word between single quotes, as one word for the shell.
+std::string shell_quoted(const std::string& word) {
+    std::string quoted = "'";
+    for (const char c : word) {
+        if (c == '\'') quoted += "'\\''";
+        else quoted += c;
+    }
+    return quoted + "'";
+}
+
+// Why the locale `name`, looked up with `folder` as LOCPATH as a run looks it
+// up, cannot be the locale of a run; empty if it can. The Turkish one must
+// upper-case i as Turkish does, to U+0130. Looked up in a child process, so
+// that the test's own environment stays as it is.
+std::string locale_problem(const fs::path& folder, const std::string& name) {
+    enum : int { usable, not_loaded, not_utf8, not_turkish };
+    const bool turkish = name.starts_with("tr_");
+    const pid_t pid = ::fork();
+    if (pid < 0) throw std::system_error(errno, std::generic_category(), "fork");
+    if (pid == 0) {
+        if (::setenv("LOCPATH", folder.c_str(), 1) != 0) ::_exit(not_loaded);
+        const locale_t locale = ::newlocale(LC_ALL_MASK, name.c_str(), nullptr);
+        if (locale == nullptr) ::_exit(not_loaded);
+        if (std::string_view(::nl_langinfo_l(CODESET, locale)) != "UTF-8") ::_exit(not_utf8);
+        ::_exit(turkish && ::towupper_l(L'i', locale) != 0x130 ? not_turkish : usable);
+    }
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0) {
+        if (errno != EINTR) throw std::system_error(errno, std::generic_category(), "waitpid");
+    }
+    switch (WIFEXITED(status) ? WEXITSTATUS(status) : -1) {
+        case usable: return "";
+        case not_loaded: return name + " does not load";
+        case not_utf8: return name + " has another character set than UTF-8";
+        case not_turkish: return name + " does not upper-case i to U+0130";
+        default: return "the check of " + name + " failed";
+    }
+}
+
+// The Turkish and Lithuanian locales, built with localedef from the system's
+// locale sources (Debian's package "locales") into a folder of their own, for
+// LOCPATH: a machine need not have them installed. Built once for the test
+// process, both at the same time.
+class BuiltLocales {
+public:
+    static const BuiltLocales& get() {
+        static const BuiltLocales built;
+        return built;
+    }
+    const fs::path& folder() const { return folder_.path(); }
+    // Why they cannot be used; empty if they can.
+    const std::string& problem() const { return problem_; }
+
+private:
+    BuiltLocales() {
+        struct Build {
+            std::string name;
+            std::string command;
+            FILE* output;
+        };
+        std::vector<Build> builds;
+        for (const std::string source : {"tr_TR", "lt_LT"}) {
+            const std::string name = source + ".UTF-8";
+            std::string command = "localedef -i " + source + " -f UTF-8 " + shell_quoted((folder() / name).string());
+            FILE* const output = ::popen((command + " 2>&1").c_str(), "re");
+            if (output == nullptr) throw std::system_error(errno, std::generic_category(), "popen");
+            builds.push_back({name, std::move(command), output});
+        }
+        for (const Build& build : builds) {
+            std::string printed;
+            char buffer[4096];
+            for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, build.output)) > 0;)
+                printed.append(buffer, got);
+            const int status = ::pclose(build.output);
+            if (!problem_.empty()) continue;
+            const std::string problem = locale_problem(folder(), build.name);
+            if (problem.empty()) continue;
+            while (printed.ends_with('\n')) printed.pop_back();
+            problem_ = "`" + build.command + "` ended with status " +
+                       (status != -1 && WIFEXITED(status) ? std::to_string(WEXITSTATUS(status)) : "unknown") +
+                       " and left no usable locale (" + problem + ")" +
+                       (printed.empty() ? "" : "; it printed: " + printed);
+        }
+    }
+
+    TempFolder folder_;
+    std::string problem_;
+};
+
 // The success line follows no locale: language-specific case rules
-// (Turkish, Lithuanian) named by the locale variables are not applied.
+// (Turkish, Lithuanian) named by the locale variables are not applied. The
+// locales are there for the run, so that a run that read them would show it.
 TEST_F(Cli, SuccessLineIsTheSameInEveryLocale) {
+    const BuiltLocales& locales = BuiltLocales::get();
+    if (!locales.problem().empty()) GTEST_SKIP() << "no Turkish and Lithuanian locales: " << locales.problem();
+    const std::string locpath = "LOCPATH=" + locales.folder().string();
     const std::vector<std::vector<std::string>> environments = {
         {},
-        {"LANG=tr_TR.UTF-8"},
-        {"LC_ALL=tr_TR.UTF-8", "LC_CTYPE=tr_TR.UTF-8", "LANGUAGE=tr"},
-        {"LC_ALL=lt_LT.UTF-8"},
-        {"LC_ALL=C"},
+        {"LANG=tr_TR.UTF-8", locpath},
+        {"LC_ALL=tr_TR.UTF-8", "LC_CTYPE=tr_TR.UTF-8", "LANGUAGE=tr", locpath},
+        {"LC_ALL=lt_LT.UTF-8", locpath},
+        {"LC_ALL=C", locpath},
     };
     for (const std::vector<std::string>& environment : environments) {
         const Outcome outcome = run({.args = {"istanbul i\u0307", "p"}, .environment = environment});
