@@ -32,6 +32,8 @@ symbols() {
 }
 undefined="$(symbols -A -u "$@")"
 defined="$(symbols -A "$executable")"
+# A stripped executable lists no symbols at all, so nothing could be found in it.
+[ -n "$defined" ] || { echo "no symbols in $executable (stripped?)" >&2; exit 1; }
 
 # The lines matching the pattern; none is no failure.
 matching() { grep -E "$1" || [ $? -eq 1 ]; }

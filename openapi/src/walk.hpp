@@ -271,30 +271,26 @@ private:
         map(entries);
     }
 
-    void type_names(Type t) { e_.string(type_name(t)); }
-    void type_names(const std::vector<Type>& names) {
-        e_.begin_array();
-        for (Type n : names) type_names(n);
-        e_.end_array();
-    }
-
-    // The type of a schema that may be untyped: absent then.
+    // A schema's type: absent when untyped, else one name or a list of names.
     void schema_type(const SchemaType& t) {
-        if (const Type* single = std::get_if<Type>(&t))
-            stated_type(*single);
-        else if (const auto* names = std::get_if<std::vector<Type>>(&t))
-            stated_type(*names);
+        std::visit([this](const auto& names) { type_member(names); }, t);
     }
 
     // The type of a schema that always states one.
     void schema_type(const StatedType& t) {
-        std::visit([this](const auto& names) { stated_type(names); }, t);
+        std::visit([this](const auto& names) { type_member(names); }, t);
     }
 
-    template <class Names>
-    void stated_type(const Names& names) {
+    void type_member(std::monostate) {}
+    void type_member(Type t) {
         key("type");
-        type_names(names);
+        e_.string(type_name(t));
+    }
+    void type_member(const std::vector<Type>& names) {
+        key("type");
+        e_.begin_array();
+        for (Type n : names) e_.string(type_name(n));
+        e_.end_array();
     }
 
     void boolean_or_schema(std::string_view k, const std::variant<bool, Box<Schema>>& v) {

@@ -399,7 +399,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "    Ok:\n"
                       "      description: ''\n"}));
 
-TEST(ReferenceAlternatives, AnEntryHoldsTheObjectOrTheReference) {
+TEST(ReferenceEntries, HoldTheObjectOrTheReference) {
     Responses responses;
     responses["200"] = response("ok");
     responses["404"] = reference("#/components/responses/NotFound");

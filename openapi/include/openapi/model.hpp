@@ -4,9 +4,10 @@
 //   always     - in every case, also when empty
 //   set        - when the optional holds a value (an empty list included)
 //   non-empty  - only when the text, list or map is not empty
-// Members the generator never sets (security, externalDocs, $schema,
-// callbacks, headers, links, encoding, variables, securitySchemes,
-// discriminator, xml, extension entries) are not modelled.
+// Of these objects' members, those the generator never sets (security,
+// externalDocs, $schema, callbacks, headers, links, encoding, variables,
+// securitySchemes, discriminator, xml, extension entries) are not modelled,
+// nor are the standard's other objects and members.
 #pragma once
 
 #include <cstdint>
