@@ -271,13 +271,10 @@ private:
         map(entries);
     }
 
-    // A schema's type: absent when untyped, else one name or a list of names.
-    void schema_type(const SchemaType& t) {
-        std::visit([this](const auto& names) { type_member(names); }, t);
-    }
-
-    // The type of a schema that always states one.
-    void schema_type(const StatedType& t) {
+    // A schema's type (SchemaType or StatedType): absent when untyped, else
+    // one name or a list of names.
+    template <class Variant>
+    void schema_type(const Variant& t) {
         std::visit([this](const auto& names) { type_member(names); }, t);
     }
 
