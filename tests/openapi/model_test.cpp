@@ -110,19 +110,37 @@ TEST(JsonValueModel, ObjectKeysSortedAndReplaced) {
     EXPECT_EQ(to_json(v), "{\n  \"A\": \"x\",\n  \"a\": 2,\n  \"b\": 3\n}");
 }
 
-struct SchemaCase {
+// A value and its expected text in each form.
+template <class T>
+struct WrittenCase {
     const char* what;
-    Schema schema;
+    T value;
     std::string json;
     std::string yaml;
 };
 
+namespace {
+
+std::string json_of(const Schema& schema) { return to_json(schema); }
+std::string json_of(const Document& document) {
+    std::string json;
+    write_json(document, json);
+    return json;
+}
+
+template <class T>
+void expect_written(const WrittenCase<T>& c) {
+    EXPECT_EQ(json_of(c.value), c.json) << c.what;
+    EXPECT_EQ(to_yaml(c.value), c.yaml) << c.what;
+}
+
+}  // namespace
+
+using SchemaCase = WrittenCase<Schema>;
+
 class SchemaMembers : public ::testing::TestWithParam<SchemaCase> {};
 
-TEST_P(SchemaMembers, OrderAndPresence) {
-    EXPECT_EQ(to_json(GetParam().schema), GetParam().json) << GetParam().what;
-    EXPECT_EQ(to_yaml(GetParam().schema), GetParam().yaml) << GetParam().what;
-}
+TEST_P(SchemaMembers, OrderAndPresence) { expect_written(GetParam()); }
 
 namespace {
 
@@ -201,21 +219,11 @@ static_assert(std::is_assignable_v<decltype(ObjectSchema::type)&, std::monostate
 
 // A Reference in place of a response, a component response or a named
 // example, beside plain entries of the same map and in the map's order.
-struct ReferenceCase {
-    const char* what;
-    Document document;
-    std::string json;
-    std::string yaml;
-};
+using ReferenceCase = WrittenCase<Document>;
 
 class ReferenceAlternatives : public ::testing::TestWithParam<ReferenceCase> {};
 
-TEST_P(ReferenceAlternatives, WrittenAsReferenceObjects) {
-    std::string json;
-    write_json(GetParam().document, json);
-    EXPECT_EQ(json, GetParam().json) << GetParam().what;
-    EXPECT_EQ(to_yaml(GetParam().document), GetParam().yaml) << GetParam().what;
-}
+TEST_P(ReferenceAlternatives, WrittenAsReferenceObjects) { expect_written(GetParam()); }
 
 namespace {
 
